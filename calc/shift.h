@@ -1,0 +1,19 @@
+#pragma once
+
+#include "datetimevalue.h"
+
+#include <cstdint>
+
+namespace nuvelta {
+
+// Moves a moment by whole hours, exact to the millisecond: whole days keep the
+// time of day. Throws ConvertError when the result falls before 0001-01-01
+// or the shift itself is beyond any representable moment.
+DateTimeValue ShiftByHours(DateTimeValue moment, std::int64_t hours);
+
+// Hours back from an examination to the last period for a gestational age of
+// `weeks` and `days`: 24 × (7 × weeks + days). Throws ConvertError when that
+// does not fit a 32-bit signed integer.
+std::int64_t HoursOfGestationalAge(std::int32_t weeks, std::int32_t days);
+
+} // namespace nuvelta
