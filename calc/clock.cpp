@@ -18,8 +18,8 @@ DateTimeValue CurrentMoment()
     localtime_r(&secondsSinceUnixEpoch, &local);
 #endif
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec; // a leap second stays in its minute
-    const std::int64_t msOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + second) * 1000 +
-                                 (now - wholeSeconds).count();
+    const std::int64_t msOfDay =
+        ((local.tm_hour * 60LL + local.tm_min) * 60 + second) * 1000 + (now - wholeSeconds).count();
     const CivilDate today{local.tm_year + 1900LL, static_cast<unsigned>(local.tm_mon + 1),
                           static_cast<unsigned>(local.tm_mday)};
     return EncodeDateTime(today, msOfDay);

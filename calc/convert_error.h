@@ -9,7 +9,10 @@ namespace nuvelta {
 // cannot be converted. Its message is shown to the user as it stands.
 class ConvertError : public std::runtime_error {
 public:
-    explicit ConvertError(const std::string &message) : std::runtime_error(message) {}
+    explicit ConvertError(const std::string &message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 } // namespace nuvelta

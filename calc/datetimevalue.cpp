@@ -68,7 +68,10 @@ CivilDate CivilDateOf(std::int64_t dayNumber) noexcept
     return CivilFromDays(dayNumber - DayNumberOfUnixEpoch);
 }
 
-DateTimeValue EncodeDate(const CivilDate &date) noexcept { return EncodeDateTime(date, 0); }
+DateTimeValue EncodeDate(const CivilDate &date) noexcept
+{
+    return EncodeDateTime(date, 0);
+}
 
 DateTimeValue EncodeDateTime(const CivilDate &date, std::int64_t msOfDay) noexcept
 {
@@ -85,7 +88,8 @@ DateTimeValue FromMillisecondStamp(std::int64_t stamp) noexcept
 {
     const std::int64_t daysFromEpoch = stamp / MsPerDay - DayNumberOfEpoch;
     const std::int64_t msOfDay = stamp % MsPerDay;
-    const std::int64_t signedMs = daysFromEpoch * MsPerDay + (daysFromEpoch < 0 ? -msOfDay : msOfDay);
+    const std::int64_t signedMs =
+        daysFromEpoch * MsPerDay + (daysFromEpoch < 0 ? -msOfDay : msOfDay);
     return static_cast<double>(signedMs) / static_cast<double>(MsPerDay);
 }
 

@@ -24,8 +24,7 @@ std::size_t RunLength(std::string_view pattern, std::size_t start)
 {
     const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[start])));
     std::size_t end = start;
-    while (end < pattern.size() &&
-           std::tolower(static_cast<unsigned char>(pattern[end])) == letter)
+    while (end < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[end])) == letter)
         ++end;
     return end - start;
 }
@@ -38,13 +37,15 @@ void AppendField(std::string &out, char letter, std::size_t width, const CivilDa
         if (width <= 2)
             AppendNumber(out, date.day, static_cast<int>(width));
         else
-            out += (width == 3 ? settings.shortDayNames : settings.longDayNames)[WeekdayIndex(date)];
+            out +=
+                (width == 3 ? settings.shortDayNames : settings.longDayNames)[WeekdayIndex(date)];
         return;
     case 'm':
         if (width <= 2)
             AppendNumber(out, date.month, static_cast<int>(width));
         else
-            out += (width == 3 ? settings.shortMonthNames : settings.longMonthNames)[date.month - 1];
+            out +=
+                (width == 3 ? settings.shortMonthNames : settings.longMonthNames)[date.month - 1];
         return;
     default: // 'y'
         if (width <= 2)

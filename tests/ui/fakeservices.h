@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/formservices.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// A clock that shows whatever moment the test sets.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(nuvelta::DateTimeValue moment)
+        : moment_(moment)
+    {
+    }
+    nuvelta::DateTimeValue now() const override { return moment_; }
+    void set(nuvelta::DateTimeValue moment) { moment_ = moment; }
+
+private:
+    nuvelta::DateTimeValue moment_;
+};
+
+// Message boxes that record what they would show and return at once, as if
+// the user had pressed OK; `onShow` runs while the box would be open.
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    void notice(const QString &text) override
+    {
+        notices << text;
+        shown << QStringLiteral("notice: ") + text;
+    }
+    void error(const QString &text) override
+    {
+        errors << text;
+        shown << QStringLiteral("error: ") + text;
+    }
+
+    QStringList notices;
+    QStringList errors;
+    QStringList shown; // both kinds, in order
+};
+
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    void open(const QString &url) override { opened << url; }
+    QStringList opened;
+};
+
+// Services for a window under test: a fixed clock, recording boxes and opener,
+// and the given regional settings (Turkish day.month.year by default).
+struct TestServices {
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<RecordingMessageBoxes> boxes = std::make_shared<RecordingMessageBoxes>();
+    std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+    nuvelta::RegionalSettings settings;
+
+    FormServices services() const { return {clock, boxes, opener, settings}; }
+};
+
+nuvelta::RegionalSettings TurkishSettings();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fakeservices.h"
+#include "ui/anaf.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window built with test services, shown on the offscreen platform.
+class WindowTest : public ::testing::Test {
+protected:
+    // 2021-11-04 14:35:00.000, a Thursday.
+    static constexpr nuvelta::DateTimeValue DefaultNow = 44504.0 + (14 * 60 + 35) / 1440.0;
+
+    void SetUp() override { build(DefaultNow); }
+
+    void build(nuvelta::DateTimeValue now)
+    {
+        env.clock = std::make_shared<FakeClock>(now);
+        env.settings = TurkishSettings();
+        window = std::make_unique<THeaderFooterwithNavigation>(env.services());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T = QWidget> T *find(const char *name) const
+    {
+        T *child = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QString text(const char *editName) const { return find<QLineEdit>(editName)->text(); }
+
+    void showTab(const char *pageName);
+
+    TestServices env;
+    std::unique_ptr<THeaderFooterwithNavigation> window;
+};

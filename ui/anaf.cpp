@@ -1,0 +1,238 @@
+#include "anaf.h"
+
+#include "aboutinfo.h"
+#include "calc/gestational_age.h"
+#include "calc/parse_whole_number.h"
+#include "calc/shift.h"
+#include "calc/short_date.h"
+#include "eventguard.h"
+#include "pintobottom.h"
+#include "qtdates.h"
+#include "tabslide.h"
+#include "ui_anaf.h"
+
+#include <QFile>
+#include <array>
+#include <exception>
+#include <utility>
+
+using namespace nuvelta;
+
+namespace {
+
+constexpr int TabSlideMs = 300;
+constexpr int Memo2Height = 224;
+constexpr int Memo3Height = 167;
+const QString MaxWeeksWarning = QStringLiteral("Gebelik Haftası 41 den fazla olamaz");
+const QString MaxDaysWarning = QStringLiteral("Gün sayısı 6 dan fazla olamaz");
+constexpr int MaxWeeksWithoutWarning = 41;
+constexpr int MaxDaysWithoutWarning = 6;
+
+QString StyleSheet()
+{
+    QFile file(QStringLiteral(":/nuvelta.qss"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString Text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+int ParseField(const QLineEdit *edit)
+{
+    return ParseWholeNumber(edit->text().toStdString());
+}
+
+} // namespace
+
+THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget *parent)
+    : THeaderFooterwithNavigation(SystemFormServices(), parent)
+{
+}
+
+THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, QWidget *parent)
+    : QWidget(parent)
+    , ui_(std::make_unique<Ui::THeaderFooterwithNavigation>())
+    , services_(std::move(services))
+{
+    ui_->setupUi(this);
+    setStyleSheet(StyleSheet());
+    new PinToBottom(ui_->Memo2, Memo2Height);
+    new PinToBottom(ui_->Memo3, Memo3Height);
+    startDateEditsAtNow();
+    fillAboutPage();
+    // Bound only now, so that nothing set while the window is built is reported.
+    bindHandlers();
+    FormCreate();
+}
+
+THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
+
+void THeaderFooterwithNavigation::startDateEditsAtNow()
+{
+    const DecodedMoment now = Decode(services_.clock->now());
+    const auto today = [clock = services_.clock] { return QDateOf(Decode(clock->now()).date); };
+    for (TDateEdit *edit : {ui_->DateEdit4, ui_->DateEdit1, ui_->DateEdit2}) {
+        edit->setRegionalSettings(services_.regionalSettings);
+        edit->setTodaySource(today);
+        edit->setDateTime(QDateOf(now.date), static_cast<int>(now.msOfDay));
+    }
+    ui_->Calendar1->setTodaySource(today);
+    ui_->Calendar1->setFirstDayOfWeek(
+        static_cast<Qt::DayOfWeek>(services_.regionalSettings.firstDayOfWeek));
+}
+
+void THeaderFooterwithNavigation::fillAboutPage()
+{
+    ui_->Memo4->setPlainText(QStringList{
+        QString(), QString(), QStringLiteral("Bu uygulama tıbbi tedavi amaçlı değildir."),
+        QString(), QString::fromUtf8(about::AuthorName), QString(),
+        QString::fromUtf8(about::WebAddress), QString::fromUtf8(about::Email), QString()}
+                                 .join(QLatin1Char('\n')));
+    ui_->SpeedButton37->setText(QStringLiteral("http://") + QString::fromUtf8(about::WebAddress));
+}
+
+template <typename Sender, typename Signal>
+void THeaderFooterwithNavigation::bind(Sender *sender, Signal signal, Handler handler)
+{
+    connect(sender, signal, this, [this, handler] { runHandler(handler); });
+}
+
+void THeaderFooterwithNavigation::bindHandlers()
+{
+    using Form = THeaderFooterwithNavigation;
+    bind(ui_->DateEdit4, &TDateEdit::changed, &Form::DateEdit4Change);
+    bind(ui_->SpeedButton1, &QToolButton::clicked, &Form::SpeedButton1Click);
+    bind(ui_->SpeedButton2, &QToolButton::clicked, &Form::SpeedButton2Click);
+    bind(ui_->Memo1, &TMemo::clicked, &Form::Memo1Click);
+    bind(ui_->DateEdit2, &TDateEdit::changed, &Form::DateEdit2Change);
+    bind(ui_->Calendar1, &TCalendar::changed, &Form::Calendar1Change);
+    bind(ui_->SpeedButton3, &QToolButton::clicked, &Form::SpeedButton3Click);
+    bind(ui_->Memo2, &TMemo::clicked, &Form::Memo2Click);
+    bind(ui_->Memo3, &TMemo::clicked, &Form::Memo2Click);
+    bind(ui_->SpeedButton37, &QPushButton::clicked, &Form::SpeedButton37Click);
+    bind(ui_->SpeedButton38, &TCircleButton::clicked, &Form::SpeedButton38Click);
+    bind(ui_->SpeedButton40, &TCircleButton::clicked, &Form::SpeedButton40Click);
+    bind(ui_->SpeedButton41, &TCircleButton::clicked, &Form::SpeedButton41Click);
+
+    connect(ui_->PreviousTabAction1, &QAction::triggered, this, [this] {
+        SlideToTab(ui_->TabControl1, ui_->TabControl1->currentIndex() - 1, TabSlideMs);
+    });
+    connect(ui_->NextTabAction1, &QAction::triggered, this, [this] {
+        SlideToTab(ui_->TabControl1, ui_->TabControl1->currentIndex() + 1, TabSlideMs);
+    });
+}
+
+// The one place where errors from the handlers end: the error box shows them,
+// what the handler wrote before stays, and the program goes on.
+void THeaderFooterwithNavigation::runHandler(Handler handler)
+{
+    try {
+        (this->*handler)();
+    } catch (const std::exception &error) {
+        services_.messageBoxes->error(ErrorBoxText(QString::fromUtf8(error.what())));
+    }
+}
+
+QString THeaderFooterwithNavigation::shortDate(DateTimeValue moment) const
+{
+    return Text(ShortDateText(moment, services_.regionalSettings));
+}
+
+void THeaderFooterwithNavigation::FormCreate()
+{
+    ui_->TabControl1->setCurrentIndex(0);
+}
+
+void THeaderFooterwithNavigation::DateEdit4Change()
+{
+    const DateTimeValue now = services_.clock->now();
+    const DateTimeValue lastPeriod = ui_->DateEdit4->dateValue();
+    ui_->Edit7->setText(Text(GestationalAgeText(GestationalAgeBetween(now, lastPeriod))));
+    const std::array<std::pair<QLineEdit *, int>, 7> milestones{{{ui_->Edit8, 280},
+                                                                 {ui_->Edit9, 84},
+                                                                 {ui_->Edit10, 168},
+                                                                 {ui_->Edit11, 224},
+                                                                 {ui_->Edit12, 259},
+                                                                 {ui_->Edit13, 280},
+                                                                 {ui_->Edit14, 287}}};
+    for (const auto &[edit, days] : milestones)
+        edit->setText(shortDate(lastPeriod + days));
+}
+
+void THeaderFooterwithNavigation::SpeedButton1Click()
+{
+    const int weeks = ParseField(ui_->Edit1);
+    if (weeks > MaxWeeksWithoutWarning)
+        services_.messageBoxes->notice(MaxWeeksWarning);
+    const int days = ParseField(ui_->Edit2);
+    if (days > MaxDaysWithoutWarning)
+        services_.messageBoxes->notice(MaxDaysWarning);
+
+    const std::int64_t hours = HoursOfGestationalAge(weeks, days);
+    const DateTimeValue lastPeriod = ShiftByHours(ui_->DateEdit1->dateTimeValue(), -hours);
+    const DateTimeValue delivery = ShiftByHours(lastPeriod, DaysToDelivery * HoursPerDay);
+    // Both results are known before either field is written: an error leaves
+    // the earlier results whole.
+    const QString lastPeriodText = shortDate(lastPeriod);
+    const QString deliveryText = shortDate(delivery);
+    ui_->Edit3->setText(lastPeriodText);
+    ui_->Edit4->setText(deliveryText);
+}
+
+void THeaderFooterwithNavigation::SpeedButton2Click()
+{
+    ui_->Memo1->setVisible(!ui_->Memo1->isVisible());
+}
+
+void THeaderFooterwithNavigation::Memo1Click()
+{
+    ui_->Memo1->hide();
+}
+
+void THeaderFooterwithNavigation::DateEdit2Change()
+{
+    const DateTimeValue now = services_.clock->now();
+    ui_->Edit5->setText(
+        Text(GestationalAgeText(GestationalAgeBetween(now, ui_->DateEdit2->dateValue()))));
+}
+
+void THeaderFooterwithNavigation::Calendar1Change()
+{
+    const DateTimeValue chosenDay = EncodeDate(CivilDateOf(ui_->Calendar1->selectedDate()));
+    const DateTimeValue lastPeriod = ui_->DateEdit2->dateValue();
+    ui_->Edit16->setText(Text(GestationalAgeText(GestationalAgeBetween(chosenDay, lastPeriod))));
+    ui_->Edit6->setText(shortDate(chosenDay) + QStringLiteral("  tarihindeki"));
+}
+
+void THeaderFooterwithNavigation::SpeedButton3Click()
+{
+    ui_->Memo2->setVisible(!ui_->Memo2->isVisible());
+}
+
+void THeaderFooterwithNavigation::Memo2Click()
+{
+    ui_->Memo2->hide();
+}
+
+void THeaderFooterwithNavigation::SpeedButton37Click()
+{
+    services_.urlOpener->open(ui_->SpeedButton37->text());
+}
+
+void THeaderFooterwithNavigation::SpeedButton38Click()
+{
+    services_.urlOpener->open(QString::fromUtf8(about::InstagramUrl));
+}
+
+void THeaderFooterwithNavigation::SpeedButton40Click()
+{
+    services_.urlOpener->open(QString::fromUtf8(about::YouTubeUrl));
+}
+
+void THeaderFooterwithNavigation::SpeedButton41Click()
+{
+    services_.urlOpener->open(QString::fromUtf8(about::FacebookUrl));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/datetimevalue.h"
+#include "calc/regional_settings.h"
+
+#include <QString>
+#include <memory>
+
+// What the main window reaches outside itself for: the clock, the two modal
+// message boxes and the web-address opener, plus the user's date conventions.
+// The program uses the real ones (SystemFormServices); tests hand in their own.
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual nuvelta::DateTimeValue now() const = 0;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A modal box with one OK button, no icon and the application's title;
+    // returns once the user has closed it.
+    virtual void notice(const QString &text) = 0;
+    // A modal box captioned "Error" with the error icon and one OK button.
+    virtual void error(const QString &text) = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const QString &url) = 0;
+};
+
+struct FormServices {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<MessageBoxes> messageBoxes;
+    std::shared_ptr<UrlOpener> urlOpener;
+    nuvelta::RegionalSettings regionalSettings;
+};
+
+// The computer's clock, Qt's message boxes, the system's URL opener and the
+// user's regional settings.
+FormServices SystemFormServices();
