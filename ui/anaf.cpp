@@ -1,6 +1,7 @@
 #include "anaf.h"
 
 #include "aboutinfo.h"
+#include "allowedcharacters.h"
 #include "calc/gestational_age.h"
 #include "calc/parse_whole_number.h"
 #include "calc/shift.h"
@@ -59,6 +60,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
 {
     ui_->setupUi(this);
     setStyleSheet(StyleSheet());
+    restrictNumberFields();
     new PinToBottom(ui_->Memo2, Memo2Height);
     new PinToBottom(ui_->Memo3, Memo3Height);
     startDateEditsAtNow();
@@ -82,6 +84,16 @@ void THeaderFooterwithNavigation::startDateEditsAtNow()
     ui_->Calendar1->setTodaySource(today);
     ui_->Calendar1->setFirstDayOfWeek(
         static_cast<Qt::DayOfWeek>(services_.regionalSettings.firstDayOfWeek));
+}
+
+void THeaderFooterwithNavigation::restrictNumberFields()
+{
+    // The days field takes no 7, 8 or 9: a day count above 6 can still be
+    // typed as "10" and is then warned about.
+    ui_->Edit1->setValidator(new AllowedCharacters(QStringLiteral("1234567890"), ui_->Edit1));
+    ui_->Edit2->setValidator(new AllowedCharacters(QStringLiteral("1234560"), ui_->Edit2));
+    for (QLineEdit *edit : {ui_->Edit1, ui_->Edit2})
+        edit->setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
 void THeaderFooterwithNavigation::fillAboutPage()

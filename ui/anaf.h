@@ -52,6 +52,7 @@ private:
     void runHandler(Handler handler);
     void bindHandlers();
     void startDateEditsAtNow();
+    void restrictNumberFields();
     void fillAboutPage();
     QString shortDate(nuvelta::DateTimeValue moment) const;
 
