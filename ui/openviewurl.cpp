@@ -16,7 +16,7 @@ bool OpenExternalUrl(const QString &url, bool /*showErrors*/)
     ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(url.utf16()), nullptr, nullptr,
                   SW_SHOWNORMAL);
 #else
-    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+    QDesktopServices::openUrl(QUrl(url));
 #endif
     return true;
 }

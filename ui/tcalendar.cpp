@@ -56,8 +56,17 @@ void TCalendar::connectNavigation()
     if (auto *monthButton = findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton")))
         if (QMenu *monthMenu = monthButton->menu())
             connect(monthMenu, &QMenu::triggered, this, &TCalendar::selectSameDayOfShownMonth);
-    if (auto *yearEdit = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit")))
-        connect(yearEdit, &QSpinBox::editingFinished, this, &TCalendar::selectSameDayOfShownMonth);
+    yearEdit_ = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    if (yearEdit_)
+        connect(yearEdit_, &QSpinBox::editingFinished, this, &TCalendar::selectSameDayOfShownMonth);
+}
+
+TCalendar::~TCalendar()
+{
+    // An open year list loses its focus while the base class tears it down and
+    // finishes its editing then; this part of the calendar is gone by then.
+    if (yearEdit_)
+        disconnect(yearEdit_, nullptr, this, nullptr);
 }
 
 void TCalendar::selectSameDayOfShownMonth()

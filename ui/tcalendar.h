@@ -4,6 +4,7 @@
 #include <QDate>
 #include <functional>
 
+class QSpinBox;
 class QToolButton;
 
 // A month calendar that reports a change (changed()) the way the program's
@@ -19,6 +20,7 @@ class TCalendar : public QCalendarWidget {
 
 public:
     explicit TCalendar(QWidget *parent = nullptr);
+    ~TCalendar() override;
 
     // Where "today" comes from; the local date unless set.
     void setTodaySource(std::function<QDate()> today);
@@ -39,5 +41,6 @@ private:
     std::function<QDate()> today_;
     QToolButton *todayButton_ = nullptr;
     QWidget *view_ = nullptr;
+    QSpinBox *yearEdit_ = nullptr;
     bool keyMoveInProgress_ = false;
 };

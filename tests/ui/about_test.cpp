@@ -1,0 +1,108 @@
+#include "typing.h"
+#include "ui/openviewurl.h"
+#include "ui/tcirclebutton.h"
+#include "ui/timage.h"
+#include "ui/tmemo.h"
+#include "windowfixture.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+class AboutTab : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        showTab("about");
+    }
+};
+
+TEST_F(AboutTab, shows_the_note_the_author_and_the_web_address)
+{
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Uygulama Hakkında"));
+    const QStringList lines = find<TMemo>("Memo4")->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[2], QStringLiteral("Bu uygulama tıbbi tedavi amaçlı değildir."));
+    EXPECT_FALSE(lines[4].isEmpty()) << "the author's name";
+    EXPECT_EQ(find<QPushButton>("SpeedButton37")->text(), QStringLiteral("http://") + lines[6]);
+    EXPECT_TRUE(lines[7].contains(QLatin1Char('@'))) << "the e-mail address";
+    for (int blank : {0, 1, 3, 5, 8})
+        EXPECT_TRUE(lines[blank].isEmpty()) << blank;
+}
+
+TEST_F(AboutTab, the_note_cannot_be_edited)
+{
+    auto *memo = find<TMemo>("Memo4");
+    const QString before = memo->toPlainText();
+    memo->setFocus();
+    TypeText(memo, QStringLiteral("xyz"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo->toPlainText(), before);
+}
+
+TEST_F(AboutTab, each_button_opens_its_own_address_once_per_click)
+{
+    QTest::mouseClick(find<QPushButton>("SpeedButton37"), Qt::LeftButton);
+    for (const char *logo : {"SpeedButton38", "SpeedButton40", "SpeedButton41"})
+        QTest::mouseClick(find<TCircleButton>(logo), Qt::LeftButton);
+    ASSERT_EQ(env.opener->opened.size(), 4);
+    EXPECT_EQ(env.opener->opened[0], find<QPushButton>("SpeedButton37")->text());
+    EXPECT_TRUE(env.opener->opened[1].startsWith(QStringLiteral("https://www.instagram.com/")));
+    EXPECT_TRUE(env.opener->opened[2].startsWith(QStringLiteral("https://www.youtube.com/")));
+    EXPECT_TRUE(env.opener->opened[3].startsWith(QStringLiteral("https://www.facebook.com/")));
+}
+
+TEST_F(AboutTab, a_click_anywhere_on_a_logo_reaches_the_button_over_it)
+{
+    const std::pair<const char *, const char *> logos[] = {
+        {"Image7", "SpeedButton38"}, {"Image17", "SpeedButton40"}, {"Image19", "SpeedButton41"}};
+    for (const auto &[imageName, buttonName] : logos) {
+        auto *image = find<TImage>(imageName);
+        for (const QPoint corner : {QPoint(2, 2), QPoint(77, 77), QPoint(40, 40)}) {
+            QWidget *hit = window->childAt(image->mapTo(window.get(), corner));
+            EXPECT_EQ(hit, find(buttonName)) << imageName;
+        }
+    }
+}
+
+TEST_F(AboutTab, the_logo_buttons_fade_in_under_the_mouse)
+{
+    auto *button = find<TCircleButton>("SpeedButton38");
+    EXPECT_EQ(button->highlightOpacity(), 0.0);
+    QEnterEvent enter(QPointF(40, 40), QPointF(40, 40), button->mapToGlobal(QPointF(40, 40)));
+    QApplication::sendEvent(button, &enter);
+    QTRY_COMPARE_WITH_TIMEOUT(button->highlightOpacity(), 0.5, 1000);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QTRY_COMPARE_WITH_TIMEOUT(button->highlightOpacity(), 0.0, 1000);
+}
+
+// Stands in for the desktop's browser: records what the system was asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+TEST(OpenExternalUrl, hands_the_address_to_the_system_unchanged_and_always_succeeds)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    const QString address = QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1");
+    EXPECT_TRUE(OpenExternalUrl(address, false));
+    EXPECT_TRUE(OpenExternalUrl(QStringLiteral("https://[broken"), true));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_FALSE(catcher.urls.isEmpty());
+    EXPECT_EQ(catcher.urls[0].toString(QUrl::FullyDecoded),
+              QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"));
+}
+
+} // namespace
+
+#include "about_test.moc"
