@@ -1,10 +1,24 @@
 #include "ui/anaf.h"
+#include "ui/systemregionalsettings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+
+    // The user's regional settings are read once, before any window needs them.
+    SystemRegionalSettings();
+    // Qt's own texts (the OK button of a message box, a context menu) in the
+    // user's language where Qt has a translation for it.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
     THeaderFooterwithNavigation window;
     window.show();
     return application.exec();
