@@ -10,6 +10,8 @@ struct LocaleCase {
     const char *name;
     const char *qtPattern; // what Qt reports for the locale, checked first
     const char *expected;  // 2021-11-04 in that locale's short format
+
+    friend void PrintTo(const LocaleCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class ShortDateOfLocale : public ::testing::TestWithParam<LocaleCase> {};
