@@ -1,6 +1,7 @@
 #include "anaf.h"
 
 #include "aboutinfo.h"
+#include "accessibility.h"
 #include "allowedcharacters.h"
 #include "calc/gestational_age.h"
 #include "calc/parse_whole_number.h"
@@ -59,6 +60,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     , services_(std::move(services))
 {
     ui_->setupUi(this);
+    SetUpAccessibility(this);
     setStyleSheet(StyleSheet());
     restrictNumberFields();
     new PinToBottom(ui_->Memo2, Memo2Height);

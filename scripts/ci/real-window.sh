@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Starts the program in a real X window, as a user would see it, and checks it:
+# the window's size, a click on each of the four tabs with a screenshot of
+# each, and a close through the window manager after which the program must
+# end by itself, with exit code 0, within a second.
+#
+#   scripts/ci/real-window.sh PROGRAM [SCALE]
+#
+# SCALE (1 unless given) becomes QT_SCALE_FACTOR. The screenshots go to
+# $SCREENSHOT_DIR, by default build/screenshots/<program's folder>-x<SCALE>/.
+# Needs Xvfb, openbox, xdotool, xwininfo and xprop (x11-utils) and ImageMagick.
+set -euo pipefail
+
+if (($# < 1 || $# > 2)); then
+    echo "usage: $0 PROGRAM [SCALE]" >&2
+    exit 2
+fi
+program=$(command -v "$1" || true)
+if [[ -z $program || ! -x $program ]]; then
+    echo "real-window: no program at $1" >&2
+    exit 2
+fi
+program=$(realpath "$program")
+scale=${2:-1}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+shots=${SCREENSHOT_DIR:-$root/build/screenshots/$(basename "$(dirname "$program")")-x$scale}
+
+# The window's size in the form is 356 × 604; the tab strip is 49 high with
+# four tabs of equal width. Qt scales all of it by QT_SCALE_FACTOR.
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+want_width=$(scaled 356)
+want_height=$(scaled 604)
+tab_width=$(awk 'BEGIN { print 356 / 4 }')
+
+work=$(mktemp -d)
+mkdir -p "$shots"
+rm -f "$shots"/tab*.png
+xvfb_pid='' wm_pid='' app_pid=''
+cleanup() {
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "real-window: FAILED: $*" >&2
+    if [[ -s $work/program.log ]]; then
+        echo "--- the program's output:" >&2
+        cat "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+# A screen with room for the window and its frame at this scale. Xvfb picks
+# a free display number itself and writes it to fd 3 once it accepts clients.
+screen_width=$(($(scaled 356) + 400))
+screen_height=$(($(scaled 604) + 200))
+Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ $(cat "$work/display") == *[0-9]* ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+display=$(tr -dc 0-9 <"$work/display")
+[[ -n $display ]] || fail "Xvfb gave no display number"
+export DISPLAY=:$display
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+
+mkdir -m 700 "$work/runtime"
+scale_env=()
+[[ $scale == 1 ]] || scale_env=(QT_SCALE_FACTOR="$scale")
+# Turkish regional settings, as the program's users have them.
+env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
+    -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 \
+    "${scale_env[@]}" "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nuvelta $' | head -n 1) ||
+    fail "no window titled 'Nuvelta ' within 20 seconds"
+[[ -n $window ]] || fail "no window titled 'Nuvelta '"
+sleep 0.5 # its first paint
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
+height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
+echo "real-window: $program at scale $scale: window ${width}x${height}"
+[[ $width == "$want_width" && $height == "$want_height" ]] ||
+    fail "the window is ${width}x${height}, not ${want_width}x${want_height}"
+
+for tab in 1 2 3 4; do
+    x=$(awk -v t="$tab" -v w="$tab_width" -v s="$scale" 'BEGIN { printf "%d", ((t - 0.5) * w) * s }')
+    y=$(scaled 24)
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.7 # the pages slide for 0.3 seconds
+    import -window "$window" "$shots/tab$tab.png"
+    colours=$(identify -format '%k' "$shots/tab$tab.png")
+    ((colours >= 16)) || fail "tab $tab shows only $colours colours: nothing drawn?"
+done
+xdotool mousemove --window "$window" 0 0
+
+# Every click must have shown another page.
+distinct=$(md5sum "$shots"/tab*.png | awk '{ print $1 }' | sort -u | wc -l)
+((distinct == 4)) || fail "the four tabs gave only $distinct different screenshots"
+
+# Alt+F4 is openbox's close: it sends WM_DELETE_WINDOW, as the title bar's
+# close button does.
+xdotool windowactivate --sync "$window"
+sleep 0.2
+xdotool key alt+F4
+for _ in $(seq 10); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+    if xwininfo -id "$window" 2>/dev/null | grep -q IsViewable; then
+        fail "the window is still open a second after Alt+F4 ($(xprop -root _NET_ACTIVE_WINDOW))"
+    fi
+    fail "the program still runs a second after its window was closed"
+fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+((status == 0)) || fail "the program ended with exit code $status"
+
+# Qt reports broken pictures, style sheets and painting only as warnings.
+if grep -E 'qt\.svg|QPainter::|Could not parse|Unknown property|Cannot open' "$work/program.log"; then
+    fail "the program reported problems with its pictures, style or painting"
+fi
+
+echo "real-window: closed with exit code 0; screenshots in $shots"

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+// Makes the main window usable with a screen reader and without a mouse.
+// Every input and result field is named after the label of its row, the few
+// controls without one get their names here, and every button that takes the
+// keyboard focus answers Enter as well as Space. The multi-line texts pass
+// Tab on instead of taking it as input, so no field holds the focus captive.
+// Call once the form's controls exist, before the window is shown.
+void SetUpAccessibility(QWidget *form);
