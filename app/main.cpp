@@ -9,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop tie the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Nuvelta"));
 
     // The user's regional settings are read once, before any window needs them.
     SystemRegionalSettings();

@@ -54,7 +54,15 @@ void TCircleButton::paintEvent(QPaintEvent *)
         QSizeF(CircleDiameter, CircleDiameter));
     QColor grey(Qt::gray);
     grey.setAlphaF(static_cast<float>(opacity_));
-    painter.setPen(focused ? QPen(palette().color(QPalette::Highlight), 2) : Qt::NoPen);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(grey);
     painter.drawEllipse(circle);
+    if (focused) {
+        // Dark inside light, so the ring shows on any logo colour.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 4));
+        painter.drawEllipse(circle);
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 2));
+        painter.drawEllipse(circle);
+    }
 }

@@ -1,11 +1,13 @@
 #include "tdateedit.h"
 
+#include "fonttofit.h"
 #include "qtdates.h"
 #include "tcalendar.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -136,6 +138,7 @@ void TDateEdit::refreshText()
                              .arg(date_.year(), 4, 10, QLatin1Char('0'));
     const QSignalBlocker blocker(lineEdit()); // the spin box must not reinterpret its own text
     lineEdit()->setText(text);
+    fitText();
     if (hasFocus())
         selectSection(section_);
 }
@@ -413,6 +416,34 @@ void TDateEdit::resizeEvent(QResizeEvent *event)
     dropDownButton_->setGeometry(width() - side - 2, (height() - side) / 2, side, side);
     dropDownButton_->raise();
     lineEdit()->setTextMargins(0, 0, side, 0);
+    fitText();
+}
+
+// A long month name of the user's language is shown smaller, never cut. The
+// smaller size goes into this edit's own style sheet: the window's style
+// sheet decides the font of the text field inside, whatever is set on it.
+void TDateEdit::fitText()
+{
+    if (fittedPixelSize_ == 0)
+        naturalPixelSize_ = QFontInfo(font()).pixelSize();
+    QFont natural = font();
+    natural.setPixelSize(naturalPixelSize_);
+    const QMargins margins = lineEdit()->textMargins();
+    const int frame = 8; // the field's own frame and room for the cursor
+    const int room = lineEdit()->width() - margins.left() - margins.right() - frame;
+    const int fitted = FontToFit(natural, lineEdit()->text(), room).pixelSize();
+    const int wanted = fitted < naturalPixelSize_ ? fitted : 0;
+    if (wanted == fittedPixelSize_)
+        return;
+    fittedPixelSize_ = wanted;
+    setStyleSheet(wanted ? QStringLiteral("font-size: %1px").arg(wanted) : QString());
+}
+
+void TDateEdit::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitText();
 }
 
 void TDateEdit::wheelEvent(QWheelEvent *event)

@@ -57,6 +57,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +71,7 @@ private:
     void commit(QDate date, int msOfDay);
     void pickFromCalendar();
     void refreshText();
+    void fitText();
     void selectSection(Section section);
     void moveSection(int delta);
     Span spanOf(Section section) const;
@@ -85,7 +87,9 @@ private:
     QDate date_;
     int msOfDay_ = 0;
     Section section_ = Section::Day;
-    QString typed_; // what was typed into the current section so far
+    QString typed_;            // what was typed into the current section so far
+    int naturalPixelSize_ = 0; // the size the window's style gives
+    int fittedPixelSize_ = 0;  // a smaller size, or 0 while the text fits
     QString separator_ = QStringLiteral("/");
     QStringList monthNames_;
     QFrame *popup_ = nullptr;

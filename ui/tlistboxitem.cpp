@@ -1,13 +1,17 @@
 #include "tlistboxitem.h"
 
+#include "fonttofit.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace {
 constexpr int TextIndent = 8;
-}
+constexpr int TextGap = 4;
+} // namespace
 
 TListBoxItem::TListBoxItem(QWidget *parent)
     : QWidget(parent)
@@ -38,8 +42,15 @@ void TListBoxItem::paintEvent(QPaintEvent *)
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    int textEnd = width();
+    for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->x() > TextIndent)
+            textEnd = std::min(textEnd, child->x() - TextGap);
+    // The label ends where the row's control begins.
+    painter.setFont(FontToFit(font(), text_.trimmed(), textEnd - TextIndent));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().adjusted(TextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    painter.drawText(QRect(TextIndent, 0, textEnd - TextIndent, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text_);
 }
 
 void TListBoxItem::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "calendarclicks.h"
 #include "fakeservices.h"
 #include "typing.h"
+#include "ui/systemregionalsettings.h"
 #include "ui/tcalendar.h"
 #include "ui/tdateedit.h"
 
@@ -193,6 +194,36 @@ TEST_F(DateEditTest, moves_inside_the_open_drop_down_are_reported_at_once)
         {QDate(2021, 12, 4), 0}, {QDate(2021, 12, 5), 0}, {QDate(2021, 11, 20), 0}};
     EXPECT_EQ(reported, expected);
     EXPECT_TRUE(edit.isPopupVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
+    auto *edit = new TDateEdit(&window);
+    edit->setObjectName(QStringLiteral("Edit"));
+    edit->setRegionalSettings(
+        RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
+    edit->setDateTime(QDate(2026, 9, 30), 0);
+    edit->setGeometry(0, 0, 186, 32);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto fits = [edit] {
+        const QLineEdit *line = edit->findChild<QLineEdit *>();
+        const QMargins margins = line->textMargins();
+        return QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
+               line->width() - margins.left() - margins.right();
+    };
+    EXPECT_EQ(edit->findChild<QLineEdit *>()->text(), QStringLiteral("30/September/2026"));
+    EXPECT_TRUE(fits());
+    edit->setDateTime(QDate(2026, 5, 1), 0);
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(QFontInfo(edit->findChild<QLineEdit *>()->font()).pixelSize(), 18)
+        << "a short month is shown at the edit's own size again";
 }
 
 } // namespace
