@@ -8,3 +8,6 @@ echo "== Build and test (debug)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$(nproc)"
 ctest --preset dev -j"$(nproc)"
+
+echo "== Package, install and real-window checks"
+bash scripts/ci/package.sh
