@@ -16,6 +16,9 @@ DateTimeValue ShiftByHours(DateTimeValue moment, std::int64_t hours)
     if (hours > maxShiftMs / MsPerHour || hours < -maxShiftMs / MsPerHour)
         throw ConvertError("A shift of " + std::to_string(hours) + " hours is out of range");
     const std::int64_t sum = stamp + hours * MsPerHour; // |sum| < 2^53
+    // Past this a moment no longer keeps its millisecond in a DateTimeValue.
+    if (sum - DayNumberOfEpoch * MsPerDay >= MaxMsFromEpoch)
+        throw ConvertError("A shift of " + std::to_string(hours) + " hours is out of range");
     if (sum < 0)
         throw ConvertError("The date falls before 1 January 0001");
     const std::int64_t dayNumber = sum / MsPerDay;

@@ -8,7 +8,8 @@ namespace nuvelta {
 
 // Moves a moment by whole hours, exact to the millisecond: whole days keep the
 // time of day. Throws ConvertError when the result falls before 0001-01-01
-// or the shift itself is beyond any representable moment.
+// or so far ahead (about 71,000 years) that a DateTimeValue could no longer
+// hold it to the millisecond.
 DateTimeValue ShiftByHours(DateTimeValue moment, std::int64_t hours);
 
 // Hours back from an examination to the last period for a gestational age of

@@ -11,3 +11,12 @@ ctest --preset dev -j"$(nproc)"
 
 echo "== Package, install and real-window checks"
 bash scripts/ci/package.sh
+
+echo "== Sanitizers (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer)"
+bash scripts/ci/asan.sh
+
+echo "== Memory soak (release)"
+bash scripts/ci/soak.sh
+
+echo "== Fuzzing (60 s a target)"
+bash scripts/ci/fuzz.sh

@@ -181,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"just_past_64_bit_milliseconds_back", 44'504.0,
                               -(Int64Max / MsPerHour + 1)},
                       Refused{"ten_trillion_hours", 44'504.0, 10'000'000'000'000},
-                      Refused{"ten_trillion_hours_back", 44'504.0, -10'000'000'000'000}),
+                      Refused{"ten_trillion_hours_back", 44'504.0, -10'000'000'000'000},
+                      // About 80,000 years ahead: the result could not keep its milliseconds.
+                      Refused{"beyond_the_millisecond_range", 45'292.0, 700'000'000}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct GestationalHours {

@@ -1,0 +1,153 @@
+#include "ui/accessibility.h"
+#include "ui/anaf.h"
+#include "ui/systemregionalsettings.h"
+#include "ui/tcalendar.h"
+#include "ui/tdateedit.h"
+#include "ui_anaf.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+// Where the program's start-up time goes: the steps of the window's
+// constructor replayed one by one on the stored form, each timed, in the
+// order the window takes them ("as-built"), with the style sheet set before
+// the form is built ("sheet-first"), or without the date edits' drop-down
+// calendars ("without-drop-downs"). After the first frame it times
+// what one more date edit and one more month calendar cost once everything
+// is loaded, which is what each date edit's drop-down calendar adds to the
+// start even though no frame shows it until the user opens it.
+// Run each variant in a fresh process: the first use of fonts and plugins is
+// part of what is measured.
+
+namespace {
+
+QElapsedTimer clockSinceMain;
+double lastMs = 0;
+
+void Step(const char *name)
+{
+    const double now = static_cast<double>(clockSinceMain.nsecsElapsed()) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  %-34s %7.2f ms  (peak RSS %ld KiB)\n", name, now - lastMs, usage.ru_maxrss);
+    lastMs = now;
+}
+
+QString StyleSheet()
+{
+    QFile file(QStringLiteral(":/nuvelta.qss"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+class FirstFrame final : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+    bool seen = false;
+};
+
+template <typename Make> void TimeEach(const char *name, int count, Make make)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        delete make();
+    std::printf("  %-34s %7.2f ms each (warm)\n", name,
+                static_cast<double>(timer.nsecsElapsed()) / 1e6 / count);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    clockSinceMain.start();
+    const char *variant = argc > 1 ? argv[1] : "as-built";
+    const bool sheetFirst = std::strcmp(variant, "sheet-first") == 0;
+    // The form without the three drop-down calendars, which the first frame
+    // never shows: what the style sheet and the first frame then cost tells
+    // what creating them only when first opened would save. The date edits
+    // cannot be set up without their calendars, so that step is skipped.
+    const bool withoutDropDowns = std::strcmp(variant, "without-drop-downs") == 0;
+    std::printf("%s:\n", variant);
+
+    QApplication application(argc, argv);
+    Step("QApplication");
+    const nuvelta::RegionalSettings settings = SystemRegionalSettings();
+    Step("regional settings from the locale");
+
+    // The first uses of fonts, of the SVG icon engine and of the style's
+    // standard icons, each forced on its own so that the form's time can be
+    // told apart from them.
+    if (std::getenv("BREAKDOWN_FIRST_USES")) {
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("04.11.2021"));
+        Step("first text: font database");
+        QIcon(QStringLiteral(":/images/babyface.svg")).pixmap(32);
+        Step("first SVG icon: plugin and Qt Svg");
+        QApplication::style()->standardIcon(QStyle::SP_ArrowLeft);
+        QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
+        Step("style's arrow icons (one calendar)");
+    }
+
+    QWidget window;
+    Ui::THeaderFooterwithNavigation form;
+    if (sheetFirst) {
+        window.setStyleSheet(StyleSheet());
+        Step("style sheet (empty window)");
+    }
+    form.setupUi(&window);
+    Step("form: widgets and icons");
+    SetUpAccessibility(&window);
+    Step("accessible names");
+    if (withoutDropDowns)
+        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2})
+            delete edit->popupCalendar()->window();
+    if (!sheetFirst) {
+        window.setStyleSheet(StyleSheet());
+        Step("style sheet (built window)");
+    }
+    const QDate today = QDate::currentDate();
+    if (!withoutDropDowns)
+        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
+            edit->setRegionalSettings(settings);
+            edit->setDateTime(today, 0);
+        }
+    form.TabControl1->setCurrentIndex(0);
+    Step("date edits set up");
+
+    FirstFrame probe;
+    window.installEventFilter(&probe);
+    window.show();
+    application.exec();
+    Step("show, polish and first frame");
+
+    qsizetype inDropDowns = 0;
+    if (!withoutDropDowns)
+        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2})
+            inDropDowns += edit->popupCalendar()->window()->findChildren<QWidget *>().size() + 1;
+    std::printf("  widgets: %lld, of which %lld in the date edits' drop-downs\n",
+                static_cast<long long>(window.findChildren<QWidget *>().size()),
+                static_cast<long long>(inDropDowns));
+    TimeEach("one more TDateEdit with drop-down", 20, [] { return new TDateEdit; });
+    TimeEach("one more TCalendar", 20, [] { return new TCalendar; });
+    TimeEach("one more QLineEdit", 20, [] { return new QLineEdit; });
+    return 0;
+}
