@@ -23,11 +23,9 @@
 // Where the program's start-up time goes: the steps of the window's
 // constructor replayed one by one on the stored form, each timed, in the
 // order the window takes them ("as-built"), with the style sheet set before
-// the form is built ("sheet-first"), or without the date edits' drop-down
-// calendars ("without-drop-downs"). After the first frame it times
-// what one more date edit and one more month calendar cost once everything
-// is loaded, which is what each date edit's drop-down calendar adds to the
-// start even though no frame shows it until the user opens it.
+// the form is built ("sheet-first"). After the first frame it times what one
+// more date edit and one more month calendar cost once everything is loaded:
+// a date edit builds its drop-down calendar only when first opened.
 // Run each variant in a fresh process: the first use of fonts and plugins is
 // part of what is measured.
 
@@ -82,11 +80,6 @@ int main(int argc, char *argv[])
     clockSinceMain.start();
     const char *variant = argc > 1 ? argv[1] : "as-built";
     const bool sheetFirst = std::strcmp(variant, "sheet-first") == 0;
-    // The form without the three drop-down calendars, which the first frame
-    // never shows: what the style sheet and the first frame then cost tells
-    // what creating them only when first opened would save. The date edits
-    // cannot be set up without their calendars, so that step is skipped.
-    const bool withoutDropDowns = std::strcmp(variant, "without-drop-downs") == 0;
     std::printf("%s:\n", variant);
 
     QApplication application(argc, argv);
@@ -117,19 +110,15 @@ int main(int argc, char *argv[])
     Step("form: widgets and icons");
     SetUpAccessibility(&window);
     Step("accessible names");
-    if (withoutDropDowns)
-        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2})
-            delete edit->popupCalendar()->window();
     if (!sheetFirst) {
         window.setStyleSheet(StyleSheet());
         Step("style sheet (built window)");
     }
     const QDate today = QDate::currentDate();
-    if (!withoutDropDowns)
-        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
-            edit->setRegionalSettings(settings);
-            edit->setDateTime(today, 0);
-        }
+    for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
+        edit->setRegionalSettings(settings);
+        edit->setDateTime(today, 0);
+    }
     form.TabControl1->setCurrentIndex(0);
     Step("date edits set up");
 
@@ -139,13 +128,8 @@ int main(int argc, char *argv[])
     application.exec();
     Step("show, polish and first frame");
 
-    qsizetype inDropDowns = 0;
-    if (!withoutDropDowns)
-        for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2})
-            inDropDowns += edit->popupCalendar()->window()->findChildren<QWidget *>().size() + 1;
-    std::printf("  widgets: %lld, of which %lld in the date edits' drop-downs\n",
-                static_cast<long long>(window.findChildren<QWidget *>().size()),
-                static_cast<long long>(inDropDowns));
+    std::printf("  widgets: %lld\n",
+                static_cast<long long>(window.findChildren<QWidget *>().size()));
     TimeEach("one more TDateEdit with drop-down", 20, [] { return new TDateEdit; });
     TimeEach("one more TCalendar", 20, [] { return new TCalendar; });
     TimeEach("one more QLineEdit", 20, [] { return new QLineEdit; });

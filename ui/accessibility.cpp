@@ -4,13 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QWidget>
 
 namespace {
@@ -102,17 +100,6 @@ void SetUpAccessibility(QWidget *form)
         if (button->text().isEmpty())
             NameIfUnnamed(button, button->toolTip());
         button->installEventFilter(enterClicks);
-    }
-
-    // A calendar that belongs to a field (a date edit's drop-down) is named
-    // after it; the year field that a calendar opens for typing, "Yıl".
-    for (QCalendarWidget *calendar : form->findChildren<QCalendarWidget *>()) {
-        for (QObject *owner = calendar->parent(); owner && calendar->accessibleName().isEmpty();
-             owner = owner->parent())
-            if (owner->isWidgetType())
-                NameIfUnnamed(calendar, static_cast<QWidget *>(owner)->accessibleName());
-        for (QSpinBox *year : calendar->findChildren<QSpinBox *>())
-            NameIfUnnamed(year, QStringLiteral("Yıl"));
     }
 
     // A list scrolls to the row that gets the focus by itself; as a stop of its

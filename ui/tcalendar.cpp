@@ -57,8 +57,10 @@ void TCalendar::connectNavigation()
         if (QMenu *monthMenu = monthButton->menu())
             connect(monthMenu, &QMenu::triggered, this, &TCalendar::selectSameDayOfShownMonth);
     yearEdit_ = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
-    if (yearEdit_)
+    if (yearEdit_) {
+        yearEdit_->setAccessibleName(tr("Yıl"));
         connect(yearEdit_, &QSpinBox::editingFinished, this, &TCalendar::selectSameDayOfShownMonth);
+    }
 }
 
 TCalendar::~TCalendar()

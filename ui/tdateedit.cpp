@@ -53,18 +53,6 @@ TDateEdit::TDateEdit(QWidget *parent)
     dropDownButton_->setCursor(Qt::ArrowCursor);
     connect(dropDownButton_, &QToolButton::clicked, this, &TDateEdit::showPopup);
 
-    popup_ = new QFrame(this, Qt::Popup);
-    popup_->setFrameShape(QFrame::StyledPanel);
-    auto *popupLayout = new QVBoxLayout(popup_);
-    popupLayout->setContentsMargins(1, 1, 1, 1);
-    calendar_ = new TCalendar(popup_);
-    calendar_->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    popupLayout->addWidget(calendar_);
-    connect(calendar_, &TCalendar::changed, this, &TDateEdit::pickFromCalendar);
-    // Connected after changed(): the pick is reported before the drop-down closes.
-    connect(calendar_, &QCalendarWidget::clicked, popup_, &QWidget::hide);
-    connect(calendar_, &QCalendarWidget::activated, popup_, &QWidget::hide);
-
     refreshText();
 }
 
@@ -72,13 +60,17 @@ void TDateEdit::setRegionalSettings(const nuvelta::RegionalSettings &settings)
 {
     separator_ = QString::fromStdString(settings.dateSeparator);
     monthNames_ = QStringsOf(settings.longMonthNames);
-    calendar_->setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(settings.firstDayOfWeek));
+    firstDayOfWeek_ = static_cast<Qt::DayOfWeek>(settings.firstDayOfWeek);
+    if (calendar_)
+        calendar_->setFirstDayOfWeek(firstDayOfWeek_);
     refreshText();
 }
 
 void TDateEdit::setTodaySource(std::function<QDate()> today)
 {
-    calendar_->setTodaySource(std::move(today));
+    today_ = std::move(today);
+    if (calendar_)
+        calendar_->setTodaySource(today_);
 }
 
 void TDateEdit::setDateTime(QDate date, int msOfDay)
@@ -115,9 +107,36 @@ void TDateEdit::pickFromCalendar()
         commit(picked, 0);
 }
 
+// The drop-down is built the first time it is needed: most date edits are
+// never opened, and a calendar is a third of a window's widgets.
+TCalendar *TDateEdit::popupCalendar()
+{
+    if (calendar_)
+        return calendar_;
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setFrameShape(QFrame::StyledPanel);
+    auto *popupLayout = new QVBoxLayout(popup_);
+    popupLayout->setContentsMargins(1, 1, 1, 1);
+    calendar_ = new TCalendar(popup_);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    calendar_->setFirstDayOfWeek(firstDayOfWeek_);
+    calendar_->setAccessibleName(accessibleName());
+    if (QWidget *days = calendar_->focusProxy())
+        days->setAccessibleName(accessibleName());
+    if (today_)
+        calendar_->setTodaySource(today_);
+    popupLayout->addWidget(calendar_);
+    connect(calendar_, &TCalendar::changed, this, &TDateEdit::pickFromCalendar);
+    // Connected after changed(): the pick is reported before the drop-down closes.
+    connect(calendar_, &QCalendarWidget::clicked, popup_, &QWidget::hide);
+    connect(calendar_, &QCalendarWidget::activated, popup_, &QWidget::hide);
+    return calendar_;
+}
+
 void TDateEdit::showPopup()
 {
     typed_.clear();
+    popupCalendar();
     calendar_->setSelectedDate(date_);
     popup_->adjustSize();
     popup_->move(mapToGlobal(QPoint(width() - popup_->width(), height())));
@@ -127,7 +146,7 @@ void TDateEdit::showPopup()
 
 bool TDateEdit::isPopupVisible() const
 {
-    return popup_->isVisible();
+    return popup_ && popup_->isVisible();
 }
 
 void TDateEdit::refreshText()
@@ -424,6 +443,8 @@ void TDateEdit::resizeEvent(QResizeEvent *event)
 // sheet decides the font of the text field inside, whatever is set on it.
 void TDateEdit::fitText()
 {
+    if (!isVisible())
+        return; // only a shown edit has its final width
     if (fittedPixelSize_ == 0)
         naturalPixelSize_ = QFontInfo(font()).pixelSize();
     QFont natural = font();
@@ -437,6 +458,12 @@ void TDateEdit::fitText()
         return;
     fittedPixelSize_ = wanted;
     setStyleSheet(wanted ? QStringLiteral("font-size: %1px").arg(wanted) : QString());
+}
+
+void TDateEdit::showEvent(QShowEvent *event)
+{
+    QAbstractSpinBox::showEvent(event);
+    fitText();
 }
 
 void TDateEdit::changeEvent(QEvent *event)

@@ -42,7 +42,7 @@ public:
     Section currentSection() const { return section_; }
     void showPopup();
     bool isPopupVisible() const;
-    TCalendar *popupCalendar() const { return calendar_; }
+    TCalendar *popupCalendar();
     QToolButton *dropDownButton() const { return dropDownButton_; }
 
     void stepBy(int steps) override;
@@ -58,6 +58,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +93,8 @@ private:
     int fittedPixelSize_ = 0;  // a smaller size, or 0 while the text fits
     QString separator_ = QStringLiteral("/");
     QStringList monthNames_;
+    Qt::DayOfWeek firstDayOfWeek_ = Qt::Monday;
+    std::function<QDate()> today_; // the calendar's own clock while unset
     QFrame *popup_ = nullptr;
     TCalendar *calendar_ = nullptr;
     QToolButton *dropDownButton_ = nullptr;
