@@ -9,6 +9,7 @@ PinToBottom::PinToBottom(QWidget *child, int height)
     , height_(height)
 {
     child->parentWidget()->installEventFilter(this);
+    child->raise(); // laid over its siblings, not under them
     place();
 }
 

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Keeps a widget at the bottom of its parent, as wide as the parent and of a
-// fixed height, also when that height is more than the parent's: then only
+// Keeps a widget over the bottom of its parent, as wide as the parent and of
+// a fixed height, also when that height is more than the parent's: then only
 // its lower part shows.
 class PinToBottom : public QObject {
     Q_OBJECT

@@ -115,6 +115,7 @@ TEST_F(ChosenDateTab, the_info_button_shows_the_bottom_of_the_explanation_over_t
     QTest::mouseClick(info, Qt::LeftButton);
     EXPECT_TRUE(memo->isVisible());
     EXPECT_EQ(memo->geometry(), QRect(0, list->height() - 224, list->width(), 224));
+    EXPECT_TRUE(memo->isAncestorOf(list->childAt(QPoint(20, 20)))) << "it lies over the rows";
     EXPECT_TRUE(memo->toPlainText().endsWith(
         QStringLiteral("\n\n\n\n\n\n\nGebelik yaşının istenen tarihte hesaplanması için "
                        "kullanılabilir. \nÖrnek : bugün 32 hafta 4 gün olan gebe 20 gün önce "
