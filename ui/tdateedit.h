@@ -42,7 +42,7 @@ public:
     Section currentSection() const { return section_; }
     void showPopup();
     bool isPopupVisible() const;
-    TCalendar *popupCalendar();
+    TCalendar *popupCalendar(); // built when first needed
     QToolButton *dropDownButton() const { return dropDownButton_; }
 
     void stepBy(int steps) override;
