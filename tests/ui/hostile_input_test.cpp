@@ -109,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(HostileInput, HugeMixedPasteIntoWeeksAndDaysEndsInAnErrorQuotingTheField)
+TEST_F(HostileInput, a_huge_mixed_paste_into_weeks_and_days_ends_in_an_error_quoting_the_field)
 {
     type("Edit1", QStringLiteral("12"));
     type("Edit2", QStringLiteral("3"));
@@ -136,7 +136,7 @@ TEST_F(HostileInput, HugeMixedPasteIntoWeeksAndDaysEndsInAnErrorQuotingTheField)
     expectOutcomeOfOneClick(earlier);
 }
 
-TEST_F(HostileInput, LastPeriodAtTheEdgesOfTheDateRangeGivesEveryDate)
+TEST_F(HostileInput, a_last_period_at_the_edges_of_the_date_range_gives_every_date)
 {
     showTab("TabItem1");
     auto *lastPeriodEdit = find<TDateEdit>("DateEdit4");
@@ -159,7 +159,7 @@ TEST_F(HostileInput, LastPeriodAtTheEdgesOfTheDateRangeGivesEveryDate)
     }
 }
 
-TEST_F(HostileInput, ExaminationAtTheEdgesOfTheDateRangeGivesDatesOrAnError)
+TEST_F(HostileInput, an_examination_at_the_edges_of_the_date_range_gives_dates_or_an_error)
 {
     auto *examinationEdit = find<TDateEdit>("DateEdit1");
     type("Edit1", QStringLiteral("12"));
@@ -189,7 +189,7 @@ TEST_F(HostileInput, ExaminationAtTheEdgesOfTheDateRangeGivesDatesOrAnError)
     }
 }
 
-TEST_F(HostileInput, EveryRapidClickOnHesaplaGivesTheSameResultOrItsOwnError)
+TEST_F(HostileInput, every_rapid_click_on_hesapla_gives_the_same_result_or_its_own_error)
 {
     auto *button = find<QToolButton>("SpeedButton1");
     auto *examinationEdit = find<TDateEdit>("DateEdit1");
