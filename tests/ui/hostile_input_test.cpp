@@ -62,13 +62,6 @@ protected:
         showTab("TabItem2");
     }
 
-    void type(const char *editName, const QString &typed)
-    {
-        auto *edit = find<QLineEdit>(editName);
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-    }
-
     void clickHesapla() { QTest::mouseClick(find<QToolButton>("SpeedButton1"), Qt::LeftButton); }
 
     // What one click on HESAPLA must have left, judged from what the fields
@@ -111,8 +104,8 @@ protected:
 
 TEST_F(HostileInput, a_huge_mixed_paste_into_weeks_and_days_ends_in_an_error_quoting_the_field)
 {
-    type("Edit1", QStringLiteral("12"));
-    type("Edit2", QStringLiteral("3"));
+    typeInto("Edit1", QStringLiteral("12"));
+    typeInto("Edit2", QStringLiteral("3"));
     clickHesapla();
     ASSERT_TRUE(env.boxes->errors.isEmpty());
     ASSERT_FALSE(text("Edit3").isEmpty());
@@ -129,8 +122,8 @@ TEST_F(HostileInput, a_huge_mixed_paste_into_weeks_and_days_ends_in_an_error_quo
     expectOutcomeOfOneClick(earlier);
 
     // Back to good input, the window calculates as before.
-    type("Edit1", QStringLiteral("12"));
-    type("Edit2", QStringLiteral("3"));
+    typeInto("Edit1", QStringLiteral("12"));
+    typeInto("Edit2", QStringLiteral("3"));
     earlier = before();
     clickHesapla();
     expectOutcomeOfOneClick(earlier);
@@ -162,8 +155,8 @@ TEST_F(HostileInput, a_last_period_at_the_edges_of_the_date_range_gives_every_da
 TEST_F(HostileInput, an_examination_at_the_edges_of_the_date_range_gives_dates_or_an_error)
 {
     auto *examinationEdit = find<TDateEdit>("DateEdit1");
-    type("Edit1", QStringLiteral("12"));
-    type("Edit2", QStringLiteral("3"));
+    typeInto("Edit1", QStringLiteral("12"));
+    typeInto("Edit2", QStringLiteral("3"));
     clickHesapla();
     ASSERT_TRUE(env.boxes->errors.isEmpty());
 
@@ -181,8 +174,8 @@ TEST_F(HostileInput, an_examination_at_the_edges_of_the_date_range_gives_dates_o
                          .toStdString());
         PasteInto(examinationEdit, c.examination.toString(QStringLiteral("dd.MM.yyyy")));
         ASSERT_EQ(examinationEdit->date(), c.examination);
-        type("Edit1", QLatin1String(c.weeks));
-        type("Edit2", QLatin1String(c.days));
+        typeInto("Edit1", QLatin1String(c.weeks));
+        typeInto("Edit2", QLatin1String(c.days));
         const auto earlier = before();
         clickHesapla();
         expectOutcomeOfOneClick(earlier);
@@ -205,8 +198,8 @@ TEST_F(HostileInput, every_rapid_click_on_hesapla_gives_the_same_result_or_its_o
         }
     };
 
-    type("Edit1", QStringLiteral("12"));
-    type("Edit2", QStringLiteral("3"));
+    typeInto("Edit1", QStringLiteral("12"));
+    typeInto("Edit2", QStringLiteral("3"));
     const auto first = before();
     clickHesapla();
     expectOutcomeOfOneClick(first);

@@ -19,17 +19,10 @@ protected:
         showTab("TabItem2");
     }
 
-    void type(const char *field, const QString &typed)
-    {
-        auto *edit = find<QLineEdit>(field);
-        edit->clear();
-        TypeText(edit, typed);
-    }
-
     void calculate(const QString &weeks, const QString &days)
     {
-        type("Edit1", weeks);
-        type("Edit2", days);
+        typeInto("Edit1", weeks);
+        typeInto("Edit2", days);
         QTest::mouseClick(find<QToolButton>("SpeedButton1"), Qt::LeftButton);
     }
 };
@@ -125,9 +118,9 @@ TEST_F(UltrasoundTab, the_examination_time_of_day_is_kept_through_the_shift)
 
 TEST_F(UltrasoundTab, number_fields_keep_only_their_own_digits_whether_typed_or_pasted)
 {
-    type("Edit1", QStringLiteral("4a2 x"));
+    typeInto("Edit1", QStringLiteral("4a2 x"));
     EXPECT_EQ(text("Edit1"), QStringLiteral("42"));
-    type("Edit2", QStringLiteral("97x8"));
+    typeInto("Edit2", QStringLiteral("97x8"));
     EXPECT_EQ(text("Edit2"), QString());
     auto *days = find<QLineEdit>("Edit2");
     days->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakeservices.h"
+#include "typing.h"
 #include "ui/anaf.h"
 
 #include <QLineEdit>
@@ -35,6 +36,14 @@ protected:
     QString text(const char *editName) const { return find<QLineEdit>(editName)->text(); }
 
     void showTab(const char *pageName);
+
+    // Empties an edit and types into it, key by key.
+    void typeInto(const char *editName, const QString &typed)
+    {
+        auto *edit = find<QLineEdit>(editName);
+        edit->clear();
+        TypeText(edit, typed);
+    }
 
     TestServices env;
     std::unique_ptr<THeaderFooterwithNavigation> window;
