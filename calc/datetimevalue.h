@@ -14,7 +14,6 @@ inline constexpr std::int64_t MsPerDay = 86'400'000;
 inline constexpr std::int64_t MsPerWeek = 604'800'000;
 inline constexpr std::int64_t DaysPerWeek = 7;
 inline constexpr std::int64_t HoursPerDay = 24;
-inline constexpr std::int64_t DaysToDelivery = 280;
 
 // Day number of 1899-12-30 when 0001-01-01 is day 1.
 inline constexpr std::int64_t DayNumberOfEpoch = 693'594;

@@ -27,6 +27,15 @@ DateTimeValue ShiftByHours(DateTimeValue moment, std::int64_t hours)
     return FromMillisecondStamp(sum);
 }
 
+DateTimeValue ShiftByDays(DateTimeValue moment, std::int64_t days)
+{
+    // Beyond this the hours would overflow; ShiftByHours refuses far less.
+    constexpr std::int64_t maxDays = std::numeric_limits<std::int64_t>::max() / HoursPerDay;
+    if (days > maxDays || days < -maxDays)
+        throw ConvertError("A shift of " + std::to_string(days) + " days is out of range");
+    return ShiftByHours(moment, days * HoursPerDay);
+}
+
 std::int64_t HoursOfGestationalAge(std::int32_t weeks, std::int32_t days)
 {
     // |weeks|, |days| < 2^31, so the 64-bit product stays below 2^40.

@@ -12,6 +12,9 @@ namespace nuvelta {
 // hold it to the millisecond.
 DateTimeValue ShiftByHours(DateTimeValue moment, std::int64_t hours);
 
+// Moves a moment by whole days, as ShiftByHours does by 24 × days hours.
+DateTimeValue ShiftByDays(DateTimeValue moment, std::int64_t days);
+
 // Hours back from an examination to the last period for a gestational age of
 // `weeks` and `days`: 24 × (7 × weeks + days). Throws ConvertError when that
 // does not fit a 32-bit signed integer.

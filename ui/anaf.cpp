@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "allowedcharacters.h"
 #include "calc/gestational_age.h"
+#include "calc/milestones.h"
 #include "calc/parse_whole_number.h"
 #include "calc/shift.h"
 #include "calc/short_date.h"
@@ -27,8 +28,6 @@ constexpr int Memo2Height = 224;
 constexpr int Memo3Height = 167;
 const QString MaxWeeksWarning = QStringLiteral("Gebelik Haftası 41 den fazla olamaz");
 const QString MaxDaysWarning = QStringLiteral("Gün sayısı 6 dan fazla olamaz");
-constexpr int MaxWeeksWithoutWarning = 41;
-constexpr int MaxDaysWithoutWarning = 6;
 
 QString StyleSheet()
 {
@@ -165,29 +164,25 @@ void THeaderFooterwithNavigation::DateEdit4Change()
     const DateTimeValue now = services_.clock->now();
     const DateTimeValue lastPeriod = ui_->DateEdit4->dateValue();
     ui_->Edit7->setText(Text(GestationalAgeText(GestationalAgeBetween(now, lastPeriod))));
-    const std::array<std::pair<QLineEdit *, int>, 7> milestones{{{ui_->Edit8, 280},
-                                                                 {ui_->Edit9, 84},
-                                                                 {ui_->Edit10, 168},
-                                                                 {ui_->Edit11, 224},
-                                                                 {ui_->Edit12, 259},
-                                                                 {ui_->Edit13, 280},
-                                                                 {ui_->Edit14, 287}}};
-    for (const auto &[edit, days] : milestones)
-        edit->setText(shortDate(lastPeriod + days));
+    const std::array<QLineEdit *, LastPeriodMilestoneWeeks.size()> rows{
+        ui_->Edit8, ui_->Edit9, ui_->Edit10, ui_->Edit11, ui_->Edit12, ui_->Edit13, ui_->Edit14};
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row]->setText(
+            shortDate(ShiftByDays(lastPeriod, LastPeriodMilestoneWeeks[row] * DaysPerWeek)));
 }
 
 void THeaderFooterwithNavigation::SpeedButton1Click()
 {
     const int weeks = ParseField(ui_->Edit1);
-    if (weeks > MaxWeeksWithoutWarning)
+    if (weeks > MaxUltrasoundWeeksWithoutWarning)
         services_.messageBoxes->notice(MaxWeeksWarning);
     const int days = ParseField(ui_->Edit2);
-    if (days > MaxDaysWithoutWarning)
+    if (days > MaxUltrasoundDaysWithoutWarning)
         services_.messageBoxes->notice(MaxDaysWarning);
 
     const std::int64_t hours = HoursOfGestationalAge(weeks, days);
     const DateTimeValue lastPeriod = ShiftByHours(ui_->DateEdit1->dateTimeValue(), -hours);
-    const DateTimeValue delivery = ShiftByHours(lastPeriod, DaysToDelivery * HoursPerDay);
+    const DateTimeValue delivery = ShiftByDays(lastPeriod, DaysToDelivery);
     // Both results are known before either field is written: an error leaves
     // the earlier results whole.
     const QString lastPeriodText = shortDate(lastPeriod);

@@ -1,3 +1,4 @@
+#include "calc/milestones.h"
 #include "calendarclicks.h"
 #include "ui/tcalendar.h"
 #include "ui/tdateedit.h"
@@ -103,6 +104,21 @@ TEST_F(LastPeriodTab, the_last_day_a_date_edit_holds_writes_milestones_past_year
     QTest::keyClick(edit, Qt::Key_Up);
     EXPECT_EQ(text("Edit14"), QStringLiteral("13.10.10000"));
     EXPECT_TRUE(env.boxes->errors.isEmpty());
+}
+
+TEST_F(LastPeriodTab, each_milestone_row_is_its_weeks_after_the_last_period)
+{
+    const char *rows[] = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"};
+    ASSERT_EQ(std::size(rows), nuvelta::LastPeriodMilestoneWeeks.size());
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    for (const QDate lastPeriod : {QDate(2023, 5, 26), QDate(2024, 2, 29), QDate(2021, 1, 1)}) {
+        pick(lastPeriod);
+        for (std::size_t row = 0; row < std::size(rows); ++row) {
+            const QDate expected = lastPeriod.addDays(7 * nuvelta::LastPeriodMilestoneWeeks[row]);
+            EXPECT_EQ(text(rows[row]), turkish.toString(expected, QStringLiteral("d.MM.yyyy")))
+                << rows[row] << " from " << lastPeriod.toString(Qt::ISODate).toStdString();
+        }
+    }
 }
 
 } // namespace
