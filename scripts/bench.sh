@@ -12,9 +12,8 @@ cd "$(dirname "$0")/.."
 build=build/bench-release
 runs=${STARTUP_RUNS:-20}
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVELTA_BUILD_BENCH=ON \
-    -DNUVELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target nuvelta_bench nuvelta nuvelta_firstframe_probe startup_bare \
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j2 --target nuvelta_bench nuvelta nuvelta_firstframe_probe startup_bare \
     >/dev/null
 probe=$build/bench/libnuvelta_firstframe_probe.so
 declare -A program=([nuvelta]=$build/app/Nuvelta [bare]=$build/bench/startup_bare)

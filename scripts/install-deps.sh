@@ -8,8 +8,8 @@ packages=(
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
     # tests and benchmarks
     googletest libgtest-dev libbenchmark-dev
-    # fuzzing (libFuzzer and the sanitizers' runtime)
-    clang libclang-rt-14-dev
+    # fuzzing (libFuzzer and the sanitizers' runtime) and the format check
+    clang libclang-rt-14-dev clang-format
     # real-window checks: an X server, a window manager, input and screenshots
     xvfb xauth openbox xdotool x11-utils imagemagick
     # packaging checks

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+echo "== Format"
+bash scripts/ci/format.sh
+
 echo "== Build and test (debug)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$(nproc)"

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/../.."
 
 build=build/fuzz
 seconds=${FUZZ_SECONDS:-60}
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j2 >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +18,7 @@ mkdir -p "$build/crashes"
 
 for target in parse_whole_number short_date shift_by_hours count_whole_days; do
     cp -r "fuzz/corpus/$target" "$work/$target"
-    if "$build/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$PWD/$build/crashes/$target-" "$work/$target" >"$work/$target.log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
         echo "fuzz $target: ${runs:-?} runs in ${seconds} s, clean"

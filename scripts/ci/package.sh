@@ -20,9 +20,8 @@ fail() {
 }
 
 step "Build (release) in build/pkg"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVELTA_BUILD_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$build" -j2
+cmake --preset package >/dev/null
+cmake --build --preset package -j2
 
 step "Install into a staging folder"
 rm -rf "$stage"

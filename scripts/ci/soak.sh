@@ -5,7 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=build/bench-release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DNUVELTA_BUILD_BENCH=ON \
-    -DNUVELTA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target nuvelta_soak >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j2 --target nuvelta_soak >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/nuvelta_soak"
