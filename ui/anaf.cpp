@@ -8,7 +8,7 @@
 #include "calc/parse_whole_number.h"
 #include "calc/shift.h"
 #include "calc/short_date.h"
-#include "eventguard.h"
+#include "errorboxtext.h"
 #include "pintobottom.h"
 #include "qtdates.h"
 #include "tabslide.h"

@@ -1,5 +1,5 @@
 #include "ui/applicationtitle.h"
-#include "ui/eventguard.h"
+#include "ui/errorboxtext.h"
 #include "windowfixture.h"
 
 #include <QAction>

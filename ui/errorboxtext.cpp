@@ -1,4 +1,4 @@
-#include "eventguard.h"
+#include "errorboxtext.h"
 
 QString ErrorBoxText(const QString &message)
 {
