@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double HandlerTargetNs = 20'000;
+// The last-period tab recomputes at every keystroke and step of its date edit
+// (typing a year runs it four times), so it is held to half the others' time.
+constexpr double DateEdit4TargetNs = 10'000;
 
 std::unique_ptr<BenchWindow> window;
 
@@ -27,7 +30,7 @@ BenchWindow &Window()
 // timed, and only its own operator new calls are counted.
 template <typename Handler>
 void MeasureHandler(benchmark::State &state, const char *dateEditName, Handler handler,
-                    const char *resultEditName)
+                    const char *resultEditName, double targetNs = HandlerTargetNs)
 {
     BenchWindow &bench = Window();
     auto *dateEdit = bench.find<TDateEdit>(dateEditName);
@@ -46,7 +49,7 @@ void MeasureHandler(benchmark::State &state, const char *dateEditName, Handler h
     }
     state.counters["allocs"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["target_ns"] = HandlerTargetNs;
+    state.counters["target_ns"] = targetNs;
     state.counters["allocs_allowed"] = -1;
     if (bench.boxes->errors != errorsBefore)
         state.SkipWithError(qPrintable(QStringLiteral("error box: ") + bench.boxes->last));
@@ -58,7 +61,8 @@ void MeasureHandler(benchmark::State &state, const char *dateEditName, Handler h
 
 void DateEdit4Change(benchmark::State &state)
 {
-    MeasureHandler(state, "DateEdit4", &THeaderFooterwithNavigation::DateEdit4Change, "Edit14");
+    MeasureHandler(state, "DateEdit4", &THeaderFooterwithNavigation::DateEdit4Change, "Edit14",
+                   DateEdit4TargetNs);
 }
 NUVELTA_HANDLER_BENCHMARK(DateEdit4Change);
 
