@@ -5,6 +5,7 @@
 #include "qtdates.h"
 #include "tdateedit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -172,6 +173,7 @@ QWidget *SummaryWindow::buildInputs()
     embryoAge_->addItem(QStringLiteral("3. gün embriyosu"), 3);
     embryoAge_->addItem(QStringLiteral("5. gün embriyosu"), 5);
     AddInput(transfer, QStringLiteral("Embriyo yaşı"), embryoAge_);
+    embryoAge_->view()->setAccessibleName(embryoAge_->accessibleName()); // its drop-down list
     form->addRow(ivfGroup_);
 
     for (QSpinBox *box : {cycleLength_, ultrasoundWeeks_, ultrasoundDays_})
@@ -189,6 +191,7 @@ QLineEdit *SummaryWindow::newResult(QFormLayout *form, const QString &label, con
         field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
     AddInput(form, label, field);
+    results_ << field;
     return field;
 }
 
@@ -310,8 +313,19 @@ void SummaryWindow::recompute()
         showSummary(*summary_);
     } catch (const std::exception &error) {
         summary_.reset();
+        clearResults();
         showError(QString::fromUtf8(error.what()));
     }
+}
+
+// No result of earlier inputs stays beside a message about the new ones.
+void SummaryWindow::clearResults()
+{
+    for (QLineEdit *field : std::as_const(results_))
+        field->clear();
+    datingReason_->clear();
+    hint_->hide();
+    scheduleTable_->setRowCount(0);
 }
 
 void SummaryWindow::showError(const QString &message)

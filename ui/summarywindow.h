@@ -48,6 +48,7 @@ private:
     nuvelta::dating::DatingInputs readInputs() const;
     void showSummary(const nuvelta::dating::DatingSummary &summary);
     void showError(const QString &message);
+    void clearResults();
     void fillSchedule(const std::vector<nuvelta::dating::ScheduleRow> &rows);
     QString shortDate(nuvelta::dating::Date day) const;
     QDate today() const;
@@ -77,6 +78,7 @@ private:
     QLabel *hint_;
     QLineEdit *conception_;
     QList<QLineEdit *> termStarts_;
+    QList<QLineEdit *> results_; // every read-only field above
     QTableWidget *scheduleTable_;
     QHBoxLayout *buttonRow_;
 };
