@@ -26,7 +26,7 @@ using namespace nuvelta::dating;
 
 namespace {
 
-constexpr int WindowWidth = 420;
+constexpr int WindowWidth = 480;
 constexpr int WindowHeight = 640;
 
 QString Text(const std::string &utf8)
