@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -110,6 +111,7 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Kapat"));
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     buttonRow_ = new QHBoxLayout;
     buttonRow_->addStretch();
     buttonRow_->addWidget(close);
