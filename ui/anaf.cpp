@@ -9,8 +9,10 @@
 #include "calc/shift.h"
 #include "calc/short_date.h"
 #include "errorboxtext.h"
+#include "footerstatus.h"
 #include "pintobottom.h"
 #include "qtdates.h"
+#include "summarywindow.h"
 #include "tabslide.h"
 #include "ui_anaf.h"
 
@@ -129,6 +131,9 @@ void THeaderFooterwithNavigation::bindHandlers()
     bind(ui_->SpeedButton38, &TCircleButton::clicked, &Form::SpeedButton38Click);
     bind(ui_->SpeedButton40, &TCircleButton::clicked, &Form::SpeedButton40Click);
     bind(ui_->SpeedButton41, &TCircleButton::clicked, &Form::SpeedButton41Click);
+    bind(ui_->SummaryButton1, &QPushButton::clicked, &Form::SummaryButton1Click);
+    bind(ui_->SummaryButton2, &QPushButton::clicked, &Form::SummaryButton2Click);
+    bind(ui_->SummaryButton3, &QPushButton::clicked, &Form::SummaryButton3Click);
 
     connect(ui_->PreviousTabAction1, &QAction::triggered, this, [this] {
         SlideToTab(ui_->TabControl1, ui_->TabControl1->currentIndex() - 1, TabSlideMs);
@@ -154,6 +159,11 @@ QString THeaderFooterwithNavigation::shortDate(DateTimeValue moment) const
     return Text(ShortDateText(moment, services_.regionalSettings));
 }
 
+QDate THeaderFooterwithNavigation::today() const
+{
+    return QDateOf(Decode(services_.clock->now()).date);
+}
+
 void THeaderFooterwithNavigation::FormCreate()
 {
     ui_->TabControl1->setCurrentIndex(0);
@@ -169,10 +179,15 @@ void THeaderFooterwithNavigation::DateEdit4Change()
     for (std::size_t row = 0; row < rows.size(); ++row)
         rows[row]->setText(
             shortDate(ShiftByDays(lastPeriod, LastPeriodMilestoneWeeks[row] * DaysPerWeek)));
+    ShowFooterStatus(ui_->StatusLabel1, ui_->SummaryButton1, ui_->DateEdit4->date(), today());
 }
 
 void THeaderFooterwithNavigation::SpeedButton1Click()
 {
+    // Until this calculation succeeds, the tab has no ultrasound to summarise.
+    lastUltrasound_.reset();
+    ui_->StatusLabel2->hide();
+    ui_->SummaryButton2->hide();
     const int weeks = ParseField(ui_->Edit1);
     if (weeks > MaxUltrasoundWeeksWithoutWarning)
         services_.messageBoxes->notice(MaxWeeksWarning);
@@ -189,6 +204,10 @@ void THeaderFooterwithNavigation::SpeedButton1Click()
     const QString deliveryText = shortDate(delivery);
     ui_->Edit3->setText(lastPeriodText);
     ui_->Edit4->setText(deliveryText);
+
+    lastUltrasound_ = UltrasoundPrefill{ui_->DateEdit1->date(), weeks, days};
+    ShowFooterStatus(ui_->StatusLabel2, ui_->SummaryButton2, lastUltrasound_->estimatedLastPeriod(),
+                     today());
 }
 
 void THeaderFooterwithNavigation::SpeedButton2Click()
@@ -206,6 +225,7 @@ void THeaderFooterwithNavigation::DateEdit2Change()
     const DateTimeValue now = services_.clock->now();
     ui_->Edit5->setText(
         Text(GestationalAgeText(GestationalAgeBetween(now, ui_->DateEdit2->dateValue()))));
+    ShowFooterStatus(ui_->StatusLabel3, ui_->SummaryButton3, ui_->DateEdit2->date(), today());
 }
 
 void THeaderFooterwithNavigation::Calendar1Change()
@@ -244,4 +264,35 @@ void THeaderFooterwithNavigation::SpeedButton40Click()
 void THeaderFooterwithNavigation::SpeedButton41Click()
 {
     services_.urlOpener->open(QString::fromUtf8(about::FacebookUrl));
+}
+
+void THeaderFooterwithNavigation::SummaryButton1Click()
+{
+    openSummary({ui_->DateEdit4->date(), lastUltrasound_});
+}
+
+// The ultrasound's tab has no last period of its own: the first tab's when it
+// has a result, else the one the ultrasound estimates.
+void THeaderFooterwithNavigation::SummaryButton2Click()
+{
+    QDate lastPeriod = ui_->DateEdit4->date();
+    if (ui_->StatusLabel1->isHidden() && lastUltrasound_)
+        lastPeriod = lastUltrasound_->estimatedLastPeriod();
+    openSummary({lastPeriod, lastUltrasound_});
+}
+
+void THeaderFooterwithNavigation::SummaryButton3Click()
+{
+    openSummary({ui_->DateEdit2->date(), lastUltrasound_});
+}
+
+// One summary window: opening it again fills it anew and brings it forward.
+void THeaderFooterwithNavigation::openSummary(const SummaryPrefill &values)
+{
+    if (!summaryWindow_)
+        summaryWindow_ = new SummaryWindow(services_, this);
+    summaryWindow_->prefill(values);
+    summaryWindow_->show();
+    summaryWindow_->raise();
+    summaryWindow_->activateWindow();
 }

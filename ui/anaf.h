@@ -1,9 +1,14 @@
 #pragma once
 
 #include "formservices.h"
+#include "summaryprefill.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
+
+class SummaryWindow;
 
 namespace Ui {
 class THeaderFooterwithNavigation;
@@ -43,6 +48,10 @@ public:
     void SpeedButton38Click();
     void SpeedButton40Click();
     void SpeedButton41Click();
+    // The footers' buttons that open the dating summary.
+    void SummaryButton1Click();
+    void SummaryButton2Click();
+    void SummaryButton3Click();
 
 private:
     using Handler = void (THeaderFooterwithNavigation::*)();
@@ -55,7 +64,12 @@ private:
     void restrictNumberFields();
     void fillAboutPage();
     QString shortDate(nuvelta::DateTimeValue moment) const;
+    QDate today() const;
+    void openSummary(const SummaryPrefill &values);
 
     std::unique_ptr<Ui::THeaderFooterwithNavigation> ui_;
     FormServices services_;
+    // The ultrasound of the last HESAPLA, when it succeeded.
+    std::optional<UltrasoundPrefill> lastUltrasound_;
+    QPointer<SummaryWindow> summaryWindow_;
 };

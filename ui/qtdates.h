@@ -3,6 +3,7 @@
 #include "calc/datetimevalue.h"
 
 #include <QDate>
+#include <chrono>
 
 // Between Qt's dates and the calculations' calendar dates.
 inline nuvelta::CivilDate CivilDateOf(QDate date)
@@ -14,4 +15,17 @@ inline QDate QDateOf(const nuvelta::CivilDate &date)
 {
     return QDate(static_cast<int>(date.year), static_cast<int>(date.month),
                  static_cast<int>(date.day));
+}
+
+// Between Qt's dates and the dating rules' days.
+inline constexpr qint64 JulianDayOf1970 = 2'440'588;
+
+inline std::chrono::sys_days SysDaysOf(QDate date)
+{
+    return std::chrono::sys_days{std::chrono::days{date.toJulianDay() - JulianDayOf1970}};
+}
+
+inline QDate QDateOf(std::chrono::sys_days day)
+{
+    return QDate::fromJulianDay(day.time_since_epoch().count() + JulianDayOf1970);
 }

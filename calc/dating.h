@@ -1,0 +1,185 @@
+#pragma once
+
+#include "milestones.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The obstetric dating rules a clinician applies beyond the plain 280 days:
+// which due date holds when the last period, an ultrasound and an IVF
+// transfer disagree, where a pregnancy stands on a given day and which visits
+// and screenings fall when. Whole calendar days throughout; every rule names
+// its source beside it.
+namespace nuvelta::dating {
+
+using Date = std::chrono::sys_days;
+
+// A gestational age in completed weeks and days, as clinicians write it: 21+4.
+struct WeeksDays {
+    int weeks;
+    int days; // [0, 6]
+    friend bool operator==(const WeeksDays &, const WeeksDays &) = default;
+};
+
+constexpr int InDays(WeeksDays age)
+{
+    return 7 * age.weeks + age.days;
+}
+
+// For an age of 0 days or more.
+constexpr WeeksDays AsWeeksDays(int days)
+{
+    return {days / 7, days % 7};
+}
+
+// An input no rule can date; the message is Turkish and shown as it stands.
+class DatingError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+inline constexpr int DaysFromLastPeriodToDueDate = static_cast<int>(DaysToDelivery);
+inline constexpr int StandardCycleLength = 28;
+inline constexpr int MinCycleLength = 20;
+inline constexpr int MaxCycleLength = 45;
+inline constexpr int MaxUltrasoundWeeks = 45;
+
+// Naegele's rule (LMP + 280 days) assumes ovulation on day 14 of a 28-day
+// cycle; ovulation falls 14 days before the next period, so a longer cycle
+// moves the due date later and a shorter one earlier by the difference
+// (ACOG Committee Opinion 700, 2017: the 280 days assume a 28-day cycle).
+// Throws DatingError for a cycle outside 20–45 days.
+Date DueDateFromLastPeriod(Date lastPeriod, int cycleLength = StandardCycleLength);
+// Ovulation and conception 14 days before the next period: LMP + (c − 14).
+Date ConceptionFromLastPeriod(Date lastPeriod, int cycleLength = StandardCycleLength);
+
+// The age measured at the examination counts back to a dating last period,
+// and 280 days forward from there. Throws DatingError for more than 45 weeks
+// or more than 6 days.
+Date DueDateFromUltrasound(Date examination, WeeksDays measured);
+
+enum class EmbryoAge { Day3 = 3, Day5 = 5 };
+// ACOG Committee Opinion 700 (2017): transfer + 266 days − embryo age, so
+// + 263 for a day-3 embryo and + 261 for a day-5 embryo.
+Date DueDateFromTransfer(Date transfer, EmbryoAge embryo);
+// Throws DatingError for an embryo age other than 3 or 5 days.
+EmbryoAge EmbryoAgeOf(int days);
+
+// A row of ACOG Committee Opinion 700 (2017), Table 1: for an ultrasound
+// taken while the last-period age lies in [firstDay, lastDay], the due date
+// is changed to the ultrasound's only when the two differ by more than
+// thresholdDays.
+struct RedatingBand {
+    int firstDay;
+    std::optional<int> lastDay; // none for the open last band
+    int thresholdDays;
+};
+std::span<const RedatingBand> RedatingBands();
+// The band for a last-period age on the examination day; ages below 0 fall
+// into the first band.
+const RedatingBand &RedatingBandAt(int lastPeriodAgeDays);
+
+struct UltrasoundExam {
+    Date date;
+    WeeksDays measured;
+};
+
+struct EmbryoTransfer {
+    Date date;
+    EmbryoAge embryo;
+};
+
+struct DatingInputs {
+    Date lastPeriod;
+    int cycleLength = StandardCycleLength;
+    std::optional<UltrasoundExam> ultrasound;
+    std::optional<EmbryoTransfer> transfer;
+};
+
+enum class DueDateSource { LastPeriod, Ultrasound, Transfer };
+
+// How the ultrasound compared with the last period, kept so that the window
+// can say why one of them holds.
+struct UltrasoundComparison {
+    int lastPeriodAgeDays; // the last-period age on the examination day
+    RedatingBand band;
+    int differenceDays; // |ultrasound − last period|
+    bool redated;       // differenceDays > band.thresholdDays
+};
+
+struct DueDateChoice {
+    Date dueDate;
+    DueDateSource source;
+    std::optional<UltrasoundComparison> comparison; // when an ultrasound was given
+};
+
+// ACOG Committee Opinion 700 (2017): an IVF due date holds over both others;
+// otherwise the ultrasound's when it differs from the last period's by more
+// than the threshold of the band the last-period age falls in, else the last
+// period's. Throws DatingError for an examination before the last period
+// and for inputs the rules above reject.
+DueDateChoice ChooseDueDate(const DatingInputs &inputs);
+
+// The age on `day` of a pregnancy with this due date, in days; negative
+// before its dating last period.
+int GestationalAgeDays(Date dueDate, Date day);
+
+enum class Trimester { First = 1, Second = 2, Third = 3 };
+// ACOG, and ICD-10-CM's definitions: first up to 13+6, second 14+0–27+6,
+// third from 28+0.
+Trimester TrimesterAt(int ageDays);
+
+enum class TermStatus {
+    ExtremelyPreterm,
+    VeryPreterm,
+    ModerateToLatePreterm,
+    EarlyTerm,
+    FullTerm,
+    LateTerm,
+    PostTerm,
+};
+inline constexpr std::array<TermStatus, 7> TermStatusesInOrder{
+    TermStatus::ExtremelyPreterm, TermStatus::VeryPreterm, TermStatus::ModerateToLatePreterm,
+    TermStatus::EarlyTerm,        TermStatus::FullTerm,    TermStatus::LateTerm,
+    TermStatus::PostTerm};
+// ACOG Committee Opinion 579 (2013) from 37+0; WHO's preterm subcategories
+// (preterm birth fact sheet) below it.
+TermStatus TermStatusAt(int ageDays);
+// The first day (age in days) of a category: 0, 196, 224, 259, 273, 287, 294.
+int TermStatusFirstDay(TermStatus status);
+
+enum class Timing { Past, Now, Ahead };
+
+// A visit or screening due between two ages, both included.
+struct ScheduleItem {
+    std::string name; // Turkish, as the window shows it
+    WeeksDays from;
+    WeeksDays to;
+};
+std::span<const ScheduleItem> PrenatalSchedule();
+
+struct ScheduleRow {
+    const ScheduleItem *item;
+    Date firstDate;
+    Date lastDate;
+    Timing timing; // as seen from the given day
+};
+// The schedule's rows in the order of PrenatalSchedule, for a pregnancy with
+// this due date, seen from `today`.
+std::vector<ScheduleRow> ScheduleFor(Date dueDate, Date today);
+
+// What makes the dates doubtful enough to say so beside the age.
+enum class DatingHint {
+    None,
+    LastPeriodInFuture, // the last period lies after today
+    PastPostTerm,       // the age has passed 42+0
+    DateMayBeWrong,     // 45+0 or more, or a last period over a year ago
+};
+DatingHint HintFor(int ageDays, Date lastPeriod, Date today);
+
+} // namespace nuvelta::dating

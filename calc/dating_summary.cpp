@@ -1,0 +1,50 @@
+#include "dating_summary.h"
+
+#include <span>
+
+namespace nuvelta::dating {
+
+namespace {
+
+// From conception to the due date, whichever way the due date was found:
+// 266 days (ACOG Committee Opinion 700, 2017).
+constexpr std::chrono::days ConceptionToDueDate{266};
+
+} // namespace
+
+DatingSummary Summarize(const DatingInputs &inputs, Date today)
+{
+    const DueDateChoice choice = ChooseDueDate(inputs);
+    const int age = GestationalAgeDays(choice.dueDate, today);
+    const Date datingLastPeriod = choice.dueDate - std::chrono::days{DaysFromLastPeriodToDueDate};
+
+    DatingSummary summary{
+        .inputs = inputs,
+        .today = today,
+        .dueDateByLastPeriod = DueDateFromLastPeriod(inputs.lastPeriod, inputs.cycleLength),
+        .dueDateByUltrasound = std::nullopt,
+        .dueDateByTransfer = std::nullopt,
+        .choice = choice,
+        .ageTodayDays = age,
+        .trimester = TrimesterAt(age),
+        .termStatus = TermStatusAt(age),
+        // The typed last period is checked even when an ultrasound or a
+        // transfer dates the pregnancy: a mistyped year shows there.
+        .hint = HintFor(age, inputs.lastPeriod, today),
+        .conception = choice.dueDate - ConceptionToDueDate,
+        .termStarts = {},
+        .schedule = ScheduleFor(choice.dueDate, today),
+    };
+    if (inputs.ultrasound)
+        summary.dueDateByUltrasound =
+            DueDateFromUltrasound(inputs.ultrasound->date, inputs.ultrasound->measured);
+    if (inputs.transfer)
+        summary.dueDateByTransfer =
+            DueDateFromTransfer(inputs.transfer->date, inputs.transfer->embryo);
+    for (TermStatus status : std::span(TermStatusesInOrder).subspan(1))
+        summary.termStarts.emplace_back(status, datingLastPeriod +
+                                                    std::chrono::days{TermStatusFirstDay(status)});
+    return summary;
+}
+
+} // namespace nuvelta::dating

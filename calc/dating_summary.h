@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dating.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace nuvelta::dating {
+
+// Everything the dating summary says about one pregnancy on one day, apart
+// from how it is written: the window shows it, and a copy or a print can be
+// made from the same object.
+struct DatingSummary {
+    DatingInputs inputs;
+    Date today;
+
+    Date dueDateByLastPeriod;
+    std::optional<Date> dueDateByUltrasound;
+    std::optional<Date> dueDateByTransfer;
+    DueDateChoice choice;
+
+    // Ages, trimester and term status by the due date that holds.
+    int ageTodayDays; // negative before the dating last period
+    Trimester trimester;
+    TermStatus termStatus;
+    DatingHint hint;
+    Date conception;
+    std::vector<std::pair<TermStatus, Date>> termStarts; // from very preterm on
+    std::vector<ScheduleRow> schedule;
+};
+
+// Throws DatingError for inputs the rules reject.
+DatingSummary Summarize(const DatingInputs &inputs, Date today);
+
+} // namespace nuvelta::dating

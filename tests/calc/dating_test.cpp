@@ -1,0 +1,398 @@
+#include "calc/dating.h"
+#include "calc/dating_summary.h"
+#include "calc/dating_text.h"
+#include "calendar_helpers.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace nuvelta::dating {
+namespace {
+
+using nuvelta_test::ChronoDay;
+using std::chrono::days;
+
+// Ages in the unit clinicians speak, turned into days by the test itself.
+constexpr int Age(int weeks, int day)
+{
+    return 7 * weeks + day;
+}
+
+const Date LastPeriod = ChronoDay(2026, 6, 1);
+
+// Row names for the parameterised tables.
+const auto Name = [](const auto &info) { return std::string(info.param.name); };
+
+// The worked examples: 01.06.2026 and what an ultrasound, a transfer or the
+// cycle length make of it.
+struct WorkedExample {
+    const char *name;
+    DatingInputs inputs;
+    Date dueDate;
+    DueDateSource source;
+};
+
+class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExamples, give_the_due_date_that_holds)
+{
+    const WorkedExample &example = GetParam();
+    const DueDateChoice choice = ChooseDueDate(example.inputs);
+    EXPECT_EQ(choice.dueDate, example.dueDate);
+    EXPECT_EQ(choice.source, example.source);
+}
+
+const UltrasoundExam NineWeeks{ChronoDay(2026, 8, 17), {9, 0}};
+const UltrasoundExam TenWeeks{ChronoDay(2026, 8, 17), {10, 0}};
+const EmbryoTransfer DayFiveTransfer{ChronoDay(2026, 6, 20), EmbryoAge::Day5};
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheIssue, WorkedExamples,
+    ::testing::Values(WorkedExample{"ultrasound_14_days_apart_at_11_weeks_redates",
+                                    {LastPeriod, 28, NineWeeks, std::nullopt},
+                                    ChronoDay(2027, 3, 22),
+                                    DueDateSource::Ultrasound},
+                      WorkedExample{"ultrasound_7_days_apart_at_11_weeks_keeps_the_last_period",
+                                    {LastPeriod, 28, TenWeeks, std::nullopt},
+                                    ChronoDay(2027, 3, 8),
+                                    DueDateSource::LastPeriod},
+                      WorkedExample{"day_5_transfer_holds_over_the_ultrasound",
+                                    {LastPeriod, 28, NineWeeks, DayFiveTransfer},
+                                    ChronoDay(2027, 3, 8),
+                                    DueDateSource::Transfer},
+                      WorkedExample{"a_35_day_cycle_moves_the_date_later",
+                                    {LastPeriod, 35, std::nullopt, std::nullopt},
+                                    ChronoDay(2027, 3, 15),
+                                    DueDateSource::LastPeriod},
+                      WorkedExample{"a_22_day_cycle_moves_the_date_earlier",
+                                    {LastPeriod, 22, std::nullopt, std::nullopt},
+                                    ChronoDay(2027, 3, 2),
+                                    DueDateSource::LastPeriod}),
+    Name);
+
+TEST(WorkedExample, says_why_the_ultrasound_redates)
+{
+    const DueDateChoice choice = ChooseDueDate({LastPeriod, 28, NineWeeks, std::nullopt});
+    ASSERT_TRUE(choice.comparison);
+    EXPECT_EQ(choice.comparison->lastPeriodAgeDays, Age(11, 0));
+    EXPECT_EQ(choice.comparison->band.firstDay, Age(9, 0));
+    EXPECT_EQ(choice.comparison->band.lastDay, Age(13, 6));
+    EXPECT_EQ(choice.comparison->differenceDays, 14);
+    EXPECT_EQ(choice.comparison->band.thresholdDays, 7);
+    EXPECT_TRUE(choice.comparison->redated);
+    const std::string reason = ReasonText(choice);
+    for (const char *part : {"11+0", "9+0–13+6", "eşik 7 gün", "14 gün fark", "düzeltildi"})
+        EXPECT_NE(reason.find(part), std::string::npos) << part << " not in: " << reason;
+}
+
+TEST(CycleLength, shortens_and_lengthens_the_time_to_the_due_date_by_its_difference_from_28)
+{
+    for (int cycle = MinCycleLength; cycle <= MaxCycleLength; ++cycle) {
+        SCOPED_TRACE(cycle);
+        EXPECT_EQ(DueDateFromLastPeriod(LastPeriod, cycle),
+                  LastPeriod + days{280} + days{cycle - 28});
+        EXPECT_EQ(ConceptionFromLastPeriod(LastPeriod, cycle), LastPeriod + days{cycle - 14});
+    }
+    // The sign that is easy to get backwards: short cycles end earlier.
+    EXPECT_EQ(LastPeriod + days{280} - DueDateFromLastPeriod(LastPeriod, 22), days{6});
+    EXPECT_EQ(DueDateFromLastPeriod(LastPeriod), LastPeriod + days{280});
+}
+
+TEST(CycleLength, outside_20_to_45_days_is_rejected)
+{
+    for (int cycle : {19, 46, 0, -28}) {
+        EXPECT_THROW(DueDateFromLastPeriod(LastPeriod, cycle), DatingError) << cycle;
+        EXPECT_THROW(ConceptionFromLastPeriod(LastPeriod, cycle), DatingError) << cycle;
+    }
+}
+
+TEST(Transfer, adds_263_days_for_a_day_3_and_261_for_a_day_5_embryo)
+{
+    const Date transfer = ChronoDay(2026, 6, 20);
+    EXPECT_EQ(DueDateFromTransfer(transfer, EmbryoAge::Day3), transfer + days{263});
+    EXPECT_EQ(DueDateFromTransfer(transfer, EmbryoAge::Day5), transfer + days{261});
+    EXPECT_EQ(EmbryoAgeOf(3), EmbryoAge::Day3);
+    EXPECT_EQ(EmbryoAgeOf(5), EmbryoAge::Day5);
+    for (int other : {0, 2, 4, 6})
+        EXPECT_THROW(EmbryoAgeOf(other), DatingError) << other;
+}
+
+TEST(Ultrasound, counts_back_the_measured_age_and_forward_280_days)
+{
+    const Date exam = ChronoDay(2021, 11, 4);
+    // Worked independently: 12+3 on 2021-11-04 is a dating last period of 2021-08-09.
+    EXPECT_EQ(DueDateFromUltrasound(exam, {12, 3}), ChronoDay(2021, 8, 9) + days{280});
+    EXPECT_EQ(DueDateFromUltrasound(exam, {0, 0}), exam + days{280});
+    EXPECT_EQ(DueDateFromUltrasound(exam, {45, 6}), exam - days{Age(45, 6)} + days{280});
+}
+
+struct RejectedInput {
+    const char *name;
+    DatingInputs inputs;
+    const char *message;
+};
+
+class RejectedInputs : public ::testing::TestWithParam<RejectedInput> {};
+
+TEST_P(RejectedInputs, are_refused_with_a_turkish_message)
+{
+    try {
+        ChooseDueDate(GetParam().inputs);
+        ADD_FAILURE() << "accepted";
+    } catch (const DatingError &error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, RejectedInputs,
+    ::testing::Values(RejectedInput{"cycle_of_19_days",
+                                    {LastPeriod, 19, std::nullopt, std::nullopt},
+                                    "Adet döngüsü 20 ile 45 gün arasında olmalıdır"},
+                      RejectedInput{"cycle_of_46_days",
+                                    {LastPeriod, 46, std::nullopt, std::nullopt},
+                                    "Adet döngüsü 20 ile 45 gün arasında olmalıdır"},
+                      RejectedInput{"46_weeks_measured",
+                                    {LastPeriod, 28, UltrasoundExam{ChronoDay(2027, 6, 1), {46, 0}},
+                                     std::nullopt},
+                                    "Ultrasondaki gebelik haftası 0 ile 45 arasında olmalıdır"},
+                      RejectedInput{"7_days_measured",
+                                    {LastPeriod, 28, UltrasoundExam{ChronoDay(2026, 8, 17), {9, 7}},
+                                     std::nullopt},
+                                    "Ultrasondaki gün sayısı 0 ile 6 arasında olmalıdır"},
+                      RejectedInput{"an_exam_the_day_before_the_last_period",
+                                    {LastPeriod, 28, UltrasoundExam{ChronoDay(2026, 5, 31), {0, 0}},
+                                     std::nullopt},
+                                    "Ultrason tarihi son adet tarihinden önce olamaz"}),
+    Name);
+
+TEST(Ultrasound, on_the_last_period_itself_and_at_45_6_is_accepted)
+{
+    EXPECT_NO_THROW(ChooseDueDate({LastPeriod, 28, UltrasoundExam{LastPeriod, {0, 0}}, {}}));
+    EXPECT_NO_THROW(
+        ChooseDueDate({LastPeriod, 28, UltrasoundExam{ChronoDay(2027, 6, 1), {45, 6}}, {}}));
+}
+
+// Either side of each band's edges, in last-period age, with the threshold
+// of ACOG CO 700 Table 1 as the issue lists it.
+struct BandCase {
+    const char *name;
+    int lastPeriodAge;
+    int threshold;
+};
+
+class RedatingThresholds : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(RedatingThresholds, redate_only_beyond_the_threshold_of_the_band)
+{
+    const BandCase &c = GetParam();
+    EXPECT_EQ(RedatingBandAt(c.lastPeriodAge).thresholdDays, c.threshold);
+
+    const Date exam = LastPeriod + days{c.lastPeriodAge};
+    const Date byLastPeriod = LastPeriod + days{280};
+    // The ultrasound measures `difference` days more (earlier due date) or
+    // fewer (later due date) than the last period says.
+    for (int difference : {c.threshold, c.threshold + 1}) {
+        for (int sign : {+1, -1}) {
+            const int measured = c.lastPeriodAge + sign * difference;
+            if (measured < 0)
+                continue;
+            SCOPED_TRACE(std::to_string(sign * difference) + " days measured");
+            const DueDateChoice choice = ChooseDueDate(
+                {LastPeriod, 28, UltrasoundExam{exam, {measured / 7, measured % 7}}, {}});
+            const bool redated = difference > c.threshold;
+            EXPECT_EQ(choice.dueDate,
+                      redated ? byLastPeriod - days{sign * difference} : byLastPeriod);
+            EXPECT_EQ(choice.source,
+                      redated ? DueDateSource::Ultrasound : DueDateSource::LastPeriod);
+            ASSERT_TRUE(choice.comparison);
+            EXPECT_EQ(choice.comparison->differenceDays, difference);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, RedatingThresholds,
+    ::testing::Values(BandCase{"at_0_0", Age(0, 0), 5}, BandCase{"at_8_6", Age(8, 6), 5},
+                      BandCase{"at_9_0", Age(9, 0), 7}, BandCase{"at_13_6", Age(13, 6), 7},
+                      BandCase{"at_14_0", Age(14, 0), 7}, BandCase{"at_15_6", Age(15, 6), 7},
+                      BandCase{"at_16_0", Age(16, 0), 10}, BandCase{"at_21_6", Age(21, 6), 10},
+                      BandCase{"at_22_0", Age(22, 0), 14}, BandCase{"at_27_6", Age(27, 6), 14},
+                      BandCase{"at_28_0", Age(28, 0), 21}, BandCase{"at_42_0", Age(42, 0), 21}),
+    Name);
+
+TEST(RedatingBands, name_their_ranges_in_weeks)
+{
+    EXPECT_EQ(BandText(RedatingBandAt(Age(5, 0))), "8+6'ya kadar");
+    EXPECT_EQ(BandText(RedatingBandAt(Age(15, 0))), "14+0–15+6");
+    EXPECT_EQ(BandText(RedatingBandAt(Age(30, 0))), "28+0 ve sonrası");
+}
+
+TEST(RedatingBands, take_the_band_of_the_last_period_age_even_with_a_long_cycle)
+{
+    // A 35-day cycle moves the last-period dating 7 days on: on 2026-08-24
+    // (12+0 after the period) it gives 11+0, so the 9+0–13+6 band applies.
+    const DueDateChoice choice =
+        ChooseDueDate({LastPeriod, 35, UltrasoundExam{ChronoDay(2026, 8, 24), {11, 0}}, {}});
+    ASSERT_TRUE(choice.comparison);
+    EXPECT_EQ(choice.comparison->lastPeriodAgeDays, Age(11, 0));
+    EXPECT_EQ(choice.comparison->differenceDays, 0);
+}
+
+struct AgeCase {
+    const char *name;
+    int age;
+    Trimester trimester;
+    TermStatus term;
+};
+
+class AgeCategories : public ::testing::TestWithParam<AgeCase> {};
+
+TEST_P(AgeCategories, change_exactly_on_their_first_day)
+{
+    EXPECT_EQ(TrimesterAt(GetParam().age), GetParam().trimester);
+    EXPECT_EQ(TermStatusAt(GetParam().age), GetParam().term);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, AgeCategories,
+    ::testing::Values(
+        AgeCase{"at_0_0", Age(0, 0), Trimester::First, TermStatus::ExtremelyPreterm},
+        AgeCase{"at_13_6", Age(13, 6), Trimester::First, TermStatus::ExtremelyPreterm},
+        AgeCase{"at_14_0", Age(14, 0), Trimester::Second, TermStatus::ExtremelyPreterm},
+        AgeCase{"at_27_6", Age(27, 6), Trimester::Second, TermStatus::ExtremelyPreterm},
+        AgeCase{"at_28_0", Age(28, 0), Trimester::Third, TermStatus::VeryPreterm},
+        AgeCase{"at_31_6", Age(31, 6), Trimester::Third, TermStatus::VeryPreterm},
+        AgeCase{"at_32_0", Age(32, 0), Trimester::Third, TermStatus::ModerateToLatePreterm},
+        AgeCase{"at_36_6", Age(36, 6), Trimester::Third, TermStatus::ModerateToLatePreterm},
+        AgeCase{"at_37_0", Age(37, 0), Trimester::Third, TermStatus::EarlyTerm},
+        AgeCase{"at_38_6", Age(38, 6), Trimester::Third, TermStatus::EarlyTerm},
+        AgeCase{"at_39_0", Age(39, 0), Trimester::Third, TermStatus::FullTerm},
+        AgeCase{"at_40_6", Age(40, 6), Trimester::Third, TermStatus::FullTerm},
+        AgeCase{"at_41_0", Age(41, 0), Trimester::Third, TermStatus::LateTerm},
+        AgeCase{"at_41_6", Age(41, 6), Trimester::Third, TermStatus::LateTerm},
+        AgeCase{"at_42_0", Age(42, 0), Trimester::Third, TermStatus::PostTerm}),
+    Name);
+
+// The schedule's windows in completed weeks, both ends included.
+struct Window {
+    const char *name;
+    int first;
+    int last;
+};
+
+TEST(Schedule, dates_each_window_from_the_due_date_and_marks_past_now_and_ahead)
+{
+    const Window expected[] = {
+        {"1. izlem", Age(0, 0), Age(13, 6)},
+        {"2. izlem", Age(18, 0), Age(24, 6)},
+        {"3. izlem", Age(28, 0), Age(32, 6)},
+        {"4. izlem", Age(36, 0), Age(38, 6)},
+        {"İlk üç ay birleşik tarama (NT)", Age(11, 0), Age(13, 6)},
+        {"Ayrıntılı anomali ultrasonu", Age(18, 0), Age(22, 6)},
+        {"Glukoz tarama testi", Age(24, 0), Age(28, 6)},
+        {"Anti-D (Rh negatif anne)", Age(28, 0), Age(28, 6)},
+        {"GBS kültürü", Age(36, 0), Age(37, 6)},
+    };
+    const Date dueDate = ChronoDay(2027, 3, 22);
+    const Date datingLastPeriod = ChronoDay(2026, 6, 15);
+    ASSERT_EQ(ScheduleFor(dueDate, datingLastPeriod).size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Window &window = expected[i];
+        SCOPED_TRACE(window.name);
+        const Date first = datingLastPeriod + days{window.first};
+        const Date last = datingLastPeriod + days{window.last};
+        const auto rowOn = [&](Date today) { return ScheduleFor(dueDate, today)[i]; };
+        EXPECT_EQ(rowOn(first).item->name, window.name);
+        EXPECT_EQ(rowOn(first).firstDate, first);
+        EXPECT_EQ(rowOn(first).lastDate, last);
+        EXPECT_EQ(rowOn(first - days{1}).timing, Timing::Ahead);
+        EXPECT_EQ(rowOn(first).timing, Timing::Now);
+        EXPECT_EQ(rowOn(last).timing, Timing::Now);
+        EXPECT_EQ(rowOn(last + days{1}).timing, Timing::Past);
+    }
+}
+
+struct HintCase {
+    const char *name;
+    int age;
+    Date lastPeriod;
+    DatingHint hint;
+};
+
+class Hints : public ::testing::TestWithParam<HintCase> {};
+
+const Date Today = ChronoDay(2026, 11, 4);
+
+TEST_P(Hints, warn_of_dates_that_look_wrong)
+{
+    EXPECT_EQ(HintFor(GetParam().age, GetParam().lastPeriod, Today), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, Hints,
+    ::testing::Values(
+        HintCase{"last_period_today", 0, Today, DatingHint::None},
+        HintCase{"last_period_tomorrow", 0, Today + days{1}, DatingHint::LastPeriodInFuture},
+        HintCase{"at_41_6", Age(41, 6), Today - days{Age(41, 6)}, DatingHint::None},
+        HintCase{"at_42_0", Age(42, 0), Today - days{Age(42, 0)}, DatingHint::PastPostTerm},
+        HintCase{"at_44_6", Age(44, 6), Today - days{Age(44, 6)}, DatingHint::PastPostTerm},
+        HintCase{"at_45_0", Age(45, 0), Today - days{Age(45, 0)}, DatingHint::DateMayBeWrong},
+        // An ultrasound may date the pregnancy young while the typed last
+        // period lies a year back: the typo of 2025 for 2026.
+        HintCase{"period_exactly_a_year_ago", Age(10, 0), ChronoDay(2025, 11, 4), DatingHint::None},
+        HintCase{"period_a_year_and_a_day_ago", Age(10, 0), ChronoDay(2025, 11, 3),
+                 DatingHint::DateMayBeWrong}),
+    Name);
+
+TEST(StatusText, gives_age_and_trimester_and_the_term_status_once_term)
+{
+    EXPECT_EQ(StatusText(Age(21, 4), DatingHint::None), "21+4 · 2. trimester");
+    EXPECT_EQ(StatusText(Age(36, 6), DatingHint::None), "36+6 · 3. trimester");
+    EXPECT_EQ(StatusText(Age(37, 0), DatingHint::None), "37+0 · 3. trimester · erken term");
+    EXPECT_EQ(StatusText(Age(42, 1), DatingHint::PastPostTerm), "42+1 · 3. trimester · postterm");
+    EXPECT_EQ(StatusText(Age(104, 2), DatingHint::DateMayBeWrong), "104+2");
+    EXPECT_EQ(StatusText(-3, DatingHint::LastPeriodInFuture), "");
+    EXPECT_EQ(HintText(DatingHint::DateMayBeWrong), "tarih hatalı olabilir");
+    EXPECT_EQ(HintText(DatingHint::None), "");
+}
+
+TEST(Summary, of_the_redated_example_dates_everything_from_the_ultrasound)
+{
+    const Date today = ChronoDay(2026, 11, 9);
+    const DatingSummary summary = Summarize({LastPeriod, 28, NineWeeks, std::nullopt}, today);
+    // Redated to 2027-03-22: the dating last period is 2026-06-15.
+    const Date datingLastPeriod = ChronoDay(2026, 6, 15);
+    EXPECT_EQ(summary.dueDateByLastPeriod, ChronoDay(2027, 3, 8));
+    EXPECT_EQ(summary.dueDateByUltrasound, ChronoDay(2027, 3, 22));
+    EXPECT_FALSE(summary.dueDateByTransfer);
+    EXPECT_EQ(summary.choice.dueDate, ChronoDay(2027, 3, 22));
+    EXPECT_EQ(summary.ageTodayDays, (today - datingLastPeriod).count());
+    EXPECT_EQ(summary.ageTodayDays, Age(21, 0));
+    EXPECT_EQ(summary.trimester, Trimester::Second);
+    EXPECT_EQ(summary.termStatus, TermStatus::ExtremelyPreterm);
+    EXPECT_EQ(summary.hint, DatingHint::None);
+    EXPECT_EQ(summary.conception, datingLastPeriod + days{14});
+    ASSERT_EQ(summary.termStarts.size(), 6u);
+    EXPECT_EQ(summary.termStarts.front(),
+              std::pair(TermStatus::VeryPreterm, datingLastPeriod + days{Age(28, 0)}));
+    EXPECT_EQ(summary.termStarts.back(),
+              std::pair(TermStatus::PostTerm, datingLastPeriod + days{Age(42, 0)}));
+    ASSERT_EQ(summary.schedule.size(), 9u);
+    EXPECT_EQ(summary.schedule[0].timing, Timing::Past);  // 1st visit
+    EXPECT_EQ(summary.schedule[1].timing, Timing::Now);   // 2nd visit, 18+0–24+6
+    EXPECT_EQ(summary.schedule[5].timing, Timing::Now);   // anomaly scan, 18+0–22+6
+    EXPECT_EQ(summary.schedule[6].timing, Timing::Ahead); // glucose, from 24+0
+}
+
+TEST(Summary, of_a_transfer_counts_conception_from_the_embryo_age)
+{
+    const DatingSummary summary =
+        Summarize({LastPeriod, 28, std::nullopt, DayFiveTransfer}, ChronoDay(2026, 7, 1));
+    EXPECT_EQ(summary.conception, ChronoDay(2026, 6, 15)) << "five days before the transfer";
+    EXPECT_EQ(summary.dueDateByTransfer, ChronoDay(2027, 3, 8));
+}
+
+} // namespace
+} // namespace nuvelta::dating

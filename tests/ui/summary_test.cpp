@@ -1,0 +1,347 @@
+#include "calendarclicks.h"
+#include "ui/tcalendar.h"
+#include "ui/tdateedit.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+// 2026-11-09 14:35, the day the tests stand on.
+const QDate Today(2026, 11, 9);
+const QDate LastPeriod(2026, 6, 1);
+
+nuvelta::DateTimeValue MomentOf(QDate day, double hours)
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(day)) + hours / 24.0;
+}
+
+// The date as a Turkish user's short date format writes it, worked out by Qt.
+QString Short(QDate date)
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(date, QLocale::ShortFormat);
+}
+
+class Summary : public WindowTest {
+protected:
+    void SetUp() override { build(MomentOf(Today, 14.0 + 35.0 / 60.0)); }
+
+    // As a user picks a day: the date edit's drop-down calendar.
+    static void pick(TDateEdit *edit, QDate date)
+    {
+        QTest::mouseClick(edit->dropDownButton(), Qt::LeftButton);
+        TCalendar *calendar = edit->popupCalendar();
+        calendar->setCurrentPage(date.year(), date.month());
+        ClickCalendarDay(calendar, date);
+    }
+    void pick(const char *editName, QDate date) { pick(find<TDateEdit>(editName), date); }
+
+    QWidget *summaryWindow() const
+    {
+        return window->findChild<QWidget *>(QStringLiteral("summaryWindow"));
+    }
+
+    template <typename T = QWidget> T *inSummary(const char *name) const
+    {
+        T *child = summaryWindow()->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QString summaryText(const char *name) const { return inSummary<QLineEdit>(name)->text(); }
+
+    void openFrom(const char *buttonName)
+    {
+        auto *button = find<QPushButton>(buttonName);
+        ASSERT_TRUE(button->isVisible()) << buttonName;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_NE(summaryWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(summaryWindow()));
+    }
+
+    // The summary opened from the first tab on the worked examples' last period.
+    void openOnLastPeriod()
+    {
+        pick("DateEdit4", LastPeriod);
+        openFrom("SummaryButton1");
+    }
+
+    void setUltrasound(QDate date, int weeks, int days)
+    {
+        inSummary<QGroupBox>("ultrasoundGroup")->setChecked(true);
+        pick(inSummary<TDateEdit>("ultrasoundDate"), date);
+        inSummary<QSpinBox>("ultrasoundWeeks")->setValue(weeks);
+        inSummary<QSpinBox>("ultrasoundDays")->setValue(days);
+    }
+
+    QString footer(int tab) const
+    {
+        return find<QLabel>(QStringLiteral("StatusLabel%1").arg(tab).toLatin1().constData())
+            ->text();
+    }
+
+    // Every field and date of the four tabs, by name.
+    QMap<QString, QString> tabFields() const
+    {
+        QMap<QString, QString> fields;
+        QWidget *tabs = find("TabControl1");
+        for (QLineEdit *edit : tabs->findChildren<QLineEdit *>())
+            if (!edit->objectName().isEmpty())
+                fields[edit->objectName()] = edit->text();
+        for (TDateEdit *edit : tabs->findChildren<TDateEdit *>())
+            fields[edit->objectName()] = edit->date().toString(Qt::ISODate);
+        return fields;
+    }
+};
+
+TEST_F(Summary, footers_stay_empty_until_their_tab_has_a_result)
+{
+    for (const char *name : {"StatusLabel1", "StatusLabel2", "StatusLabel3", "SummaryButton1",
+                             "SummaryButton2", "SummaryButton3"})
+        EXPECT_FALSE(find(name)->isVisible()) << name;
+
+    pick("DateEdit4", Today.addDays(-151)); // 21 weeks 4 days ago
+    EXPECT_EQ(footer(1), QStringLiteral("21+4 · 2. trimester"));
+    EXPECT_TRUE(find("SummaryButton1")->isVisible());
+    EXPECT_EQ(find<QPushButton>("SummaryButton1")->text(), QStringLiteral("Özet"));
+    EXPECT_TRUE(find("StatusLabel2")->isHidden()) << "the other tabs keep their empty footers";
+    EXPECT_TRUE(find("StatusLabel3")->isHidden());
+}
+
+// The age on the first tab's footer for last periods around each hint's edge.
+struct FooterCase {
+    const char *name;
+    QDate lastPeriod;
+    QString age;  // the plain part, before any hint
+    QString hint; // empty for none
+};
+
+class FooterHints : public Summary, public ::testing::WithParamInterface<FooterCase> {};
+
+TEST_P(FooterHints, show_the_age_and_in_amber_what_looks_wrong)
+{
+    const FooterCase &c = GetParam();
+    pick("DateEdit4", c.lastPeriod);
+    const QString shown = footer(1);
+    EXPECT_TRUE(shown.startsWith(c.age)) << shown.toStdString();
+    if (c.hint.isEmpty()) {
+        EXPECT_FALSE(shown.contains(QLatin1String("<span"))) << shown.toStdString();
+    } else {
+        EXPECT_TRUE(shown.contains(c.hint)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String("#ffc107"))) << "amber";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabOne, FooterHints,
+    ::testing::Values(FooterCase{"period_tomorrow", Today.addDays(1), QString(),
+                                 QStringLiteral("son adet tarihi bugünden sonra")},
+                      FooterCase{"at_36_6", Today.addDays(-258),
+                                 QStringLiteral("36+6 · 3. trimester"), QString()},
+                      FooterCase{"at_37_0", Today.addDays(-259),
+                                 QStringLiteral("37+0 · 3. trimester · erken term"), QString()},
+                      FooterCase{"at_41_6", Today.addDays(-293),
+                                 QStringLiteral("41+6 · 3. trimester · geç term"), QString()},
+                      FooterCase{"at_42_0", Today.addDays(-294),
+                                 QStringLiteral("42+0 · 3. trimester · postterm"),
+                                 QStringLiteral("42+0 geçildi")},
+                      FooterCase{"at_45_0", Today.addDays(-315), QStringLiteral("45+0"),
+                                 QStringLiteral("tarih hatalı olabilir")},
+                      FooterCase{"year_2024_typed_for_2026", QDate(2024, 6, 1),
+                                 QStringLiteral("127+"), QStringLiteral("tarih hatalı olabilir")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Summary, the_ultrasound_footer_counts_from_the_last_period_it_estimates)
+{
+    showTab("TabItem2");
+    pick("DateEdit1", QDate(2026, 8, 17));
+    typeInto("Edit1", QStringLiteral("9"));
+    typeInto("Edit2", QStringLiteral("3"));
+    QTest::mouseClick(find("SpeedButton1"), Qt::LeftButton);
+    // 9+3 on 2026-08-17 counts back to 2026-06-12; today is 150 days on.
+    ASSERT_EQ(QDate(2026, 6, 12).daysTo(Today), 150);
+    EXPECT_EQ(footer(2), QStringLiteral("21+3 · 2. trimester"));
+    EXPECT_TRUE(find("SummaryButton2")->isVisible());
+
+    typeInto("Edit2", QString()); // an empty days field fails the calculation
+    QTest::mouseClick(find("SpeedButton1"), Qt::LeftButton);
+    ASSERT_EQ(env.boxes->errors.size(), 1);
+    EXPECT_FALSE(find("StatusLabel2")->isVisible()) << "no footer for a failed calculation";
+    EXPECT_FALSE(find("SummaryButton2")->isVisible());
+}
+
+TEST_F(Summary, the_chosen_date_footer_follows_its_last_period)
+{
+    showTab("TabItem3");
+    pick("DateEdit2", Today.addDays(-196));
+    EXPECT_EQ(footer(3), QStringLiteral("28+0 · 3. trimester"));
+    EXPECT_TRUE(find("StatusLabel1")->isHidden());
+}
+
+TEST_F(Summary, opens_prefilled_from_the_tab_and_redates_the_first_worked_example)
+{
+    openOnLastPeriod();
+    EXPECT_EQ(summaryWindow()->windowTitle(), QStringLiteral("Gebelik Özeti"));
+    EXPECT_FALSE(summaryWindow()->isModal());
+    EXPECT_EQ(inSummary<TDateEdit>("lmpEdit")->date(), LastPeriod);
+    EXPECT_EQ(inSummary<QSpinBox>("cycleLength")->value(), 28);
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(LastPeriod.addDays(280)));
+
+    setUltrasound(QDate(2026, 8, 17), 9, 0);
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 22)));
+    const QString reason = inSummary<QLabel>("datingReason")->text();
+    for (const char *part : {"11+0", "9+0–13+6", "7 gün", "14 gün", "ultrasona göre düzeltildi"})
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(part)))
+            << part << ": " << reason.toStdString();
+
+    inSummary<QSpinBox>("ultrasoundWeeks")->setValue(10);
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 8)));
+    EXPECT_TRUE(inSummary<QLabel>("datingReason")->text().contains(QStringLiteral("7 gün fark")))
+        << inSummary<QLabel>("datingReason")->text().toStdString();
+}
+
+TEST_F(Summary, a_transfer_holds_over_the_ultrasound)
+{
+    openOnLastPeriod();
+    setUltrasound(QDate(2026, 8, 17), 9, 0);
+    inSummary<QGroupBox>("ivfGroup")->setChecked(true);
+    pick(inSummary<TDateEdit>("transferDate"), QDate(2026, 6, 20));
+    auto *embryo = inSummary<QComboBox>("embryoAge");
+    embryo->setCurrentIndex(embryo->findData(5));
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2026, 6, 20).addDays(261)));
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 8)));
+    embryo->setCurrentIndex(embryo->findData(3));
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2026, 6, 20).addDays(263)));
+}
+
+TEST_F(Summary, the_cycle_length_moves_the_due_date_either_way)
+{
+    openOnLastPeriod();
+    auto *cycle = inSummary<QSpinBox>("cycleLength");
+    cycle->setValue(35);
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 15)));
+    cycle->setValue(22);
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 2)));
+    EXPECT_EQ(cycle->minimum(), 20);
+    EXPECT_EQ(cycle->maximum(), 45);
+}
+
+TEST_F(Summary, shows_the_age_today_and_marks_past_and_current_schedule_rows)
+{
+    openOnLastPeriod();
+    // 2026-06-01 to 2026-11-09: 161 days, 23+0.
+    ASSERT_EQ(LastPeriod.daysTo(Today), 161);
+    EXPECT_EQ(summaryText("ageToday"), QStringLiteral("23+0"));
+    EXPECT_EQ(summaryText("termStatus"), QStringLiteral("aşırı preterm"));
+    EXPECT_EQ(summaryText("conceptionDate"), Short(LastPeriod.addDays(14)));
+
+    auto *table = inSummary<QTableWidget>("scheduleTable");
+    ASSERT_EQ(table->rowCount(), 9);
+    QStringList timings;
+    for (int row = 0; row < table->rowCount(); ++row)
+        timings << table->item(row, 3)->text();
+    // 1st visit, 2nd (18–24), 3rd, 4th, NT, anomaly scan (18–22), glucose
+    // (24–28), anti-D, GBS.
+    const QStringList expected{"geçti", "şimdi",   "ileride", "ileride", "geçti",
+                               "geçti", "ileride", "ileride", "ileride"};
+    EXPECT_EQ(timings, expected);
+    EXPECT_EQ(table->item(1, 2)->text(), Short(LastPeriod.addDays(126)) + QStringLiteral(" – ") +
+                                             Short(LastPeriod.addDays(174)));
+    EXPECT_TRUE(table->item(1, 0)->font().bold()) << "the current row stands out";
+    EXPECT_NE(table->item(0, 0)->foreground().color(), table->item(2, 0)->foreground().color())
+        << "past rows are greyed";
+}
+
+TEST_F(Summary, an_examination_before_the_last_period_is_said_in_the_window)
+{
+    openOnLastPeriod();
+    setUltrasound(QDate(2026, 5, 31), 0, 0);
+    auto *error = inSummary<QLabel>("summaryError");
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), QStringLiteral("Ultrason tarihi son adet tarihinden önce olamaz"));
+    EXPECT_EQ(summaryText("chosenDueDate"), QString()) << "no result of earlier inputs stays";
+    EXPECT_TRUE(env.boxes->errors.isEmpty());
+
+    pick(inSummary<TDateEdit>("ultrasoundDate"), QDate(2026, 6, 1));
+    EXPECT_FALSE(error->isVisible());
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 8)));
+}
+
+TEST_F(Summary, opens_once_and_takes_the_ultrasound_of_the_last_successful_calculation)
+{
+    pick("DateEdit4", LastPeriod);
+    showTab("TabItem2");
+    pick("DateEdit1", QDate(2026, 8, 17));
+    typeInto("Edit1", QStringLiteral("9"));
+    typeInto("Edit2", QStringLiteral("0"));
+    QTest::mouseClick(find("SpeedButton1"), Qt::LeftButton);
+    openFrom("SummaryButton2");
+    QWidget *first = summaryWindow();
+    EXPECT_TRUE(inSummary<QGroupBox>("ultrasoundGroup")->isChecked());
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 22)));
+
+    showTab("TabItem3");
+    pick("DateEdit2", QDate(2026, 6, 8));
+    openFrom("SummaryButton3");
+    EXPECT_EQ(window->findChildren<QWidget *>(QStringLiteral("summaryWindow")).size(), 1);
+    EXPECT_EQ(summaryWindow(), first);
+    EXPECT_EQ(inSummary<TDateEdit>("lmpEdit")->date(), QDate(2026, 6, 8));
+    // 2026-06-08 + 280 = 2027-03-15 against the scan's 2027-03-22: 7 days, kept.
+    EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 15)));
+
+    QTest::keyClick(summaryWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(summaryWindow()->isVisible()) << "Escape closes it";
+    showTab("TabItem1");
+    openFrom("SummaryButton1");
+    EXPECT_EQ(summaryWindow(), first) << "and the same window opens again";
+}
+
+TEST_F(Summary, never_writes_into_the_tabs)
+{
+    pick("DateEdit4", LastPeriod);
+    showTab("TabItem3");
+    pick("DateEdit2", QDate(2026, 7, 1));
+    const QMap<QString, QString> before = tabFields();
+    ASSERT_GE(before.size(), 19);
+
+    openFrom("SummaryButton3");
+    setUltrasound(QDate(2026, 8, 17), 9, 0);
+    pick(inSummary<TDateEdit>("lmpEdit"), QDate(2026, 5, 1));
+    inSummary<QSpinBox>("cycleLength")->setValue(30);
+    inSummary<QGroupBox>("ivfGroup")->setChecked(true);
+    EXPECT_EQ(tabFields(), before);
+}
+
+TEST_F(Summary, names_every_control_for_a_screen_reader_and_scrolls_on_a_small_screen)
+{
+    openOnLastPeriod();
+    int named = 0;
+    for (QWidget *widget : summaryWindow()->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(interface, nullptr);
+        EXPECT_FALSE(interface->text(QAccessible::Name).trimmed().isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+            << " in " << widget->parentWidget()->objectName().toStdString();
+        ++named;
+    }
+    EXPECT_GE(named, 20);
+
+    summaryWindow()->resize(360, 400);
+    QCoreApplication::processEvents();
+    EXPECT_GT(inSummary<QScrollArea>("summaryScroll")->verticalScrollBar()->maximum(), 0);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+
+class QAbstractButton;
+class QLabel;
+
+// The line in a calculator tab's footer once the tab has a result: the age
+// today with trimester (and term status once term), and in amber what makes
+// the dates doubtful; beside it the button that opens the dating summary.
+// `lastPeriod` is the tab's own: typed, or estimated from an ultrasound.
+void ShowFooterStatus(QLabel *status, QAbstractButton *summaryButton, QDate lastPeriod,
+                      QDate today);
