@@ -1,6 +1,7 @@
 #include "tdateedit.h"
 
 #include "fonttofit.h"
+#include "popupposition.h"
 #include "qtdates.h"
 #include "tcalendar.h"
 
@@ -275,21 +276,11 @@ void TDateEdit::showPopup()
     calendar_->setFocus(Qt::PopupFocusReason);
 }
 
-// Below the edit with the right edges in line, or above it where the screen
-// ends first, and always wholly on the screen's free area.
 void TDateEdit::placePopup()
 {
     popup_->adjustSize();
-    const QRect area = screen()->availableGeometry();
-    const QSize size = popup_->size();
-    QPoint at = mapToGlobal(QPoint(width() - size.width(), height()));
-    if (at.y() + size.height() > area.bottom() + 1)
-        at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
-    at.setX(
-        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    at.setY(
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    popup_->move(at);
+    const QRect edit(mapToGlobal(QPoint(0, 0)), size());
+    popup_->move(PopupPosition(edit, popup_->size(), screen()->availableGeometry()));
 }
 
 bool TDateEdit::isPopupVisible() const
