@@ -2,10 +2,10 @@
 
 #include "calc/datetimevalue.h"
 #include "calc/regional_settings.h"
+#include "dateeditmodel.h"
 
 #include <QAbstractSpinBox>
 #include <QDate>
-#include <QString>
 #include <functional>
 
 class QFrame;
@@ -19,12 +19,14 @@ class TCalendar;
 // reports 2, 20, 202 and 2024), a paste, a day picked in its drop-down
 // calendar (as that day at 00:00, before the drop-down closes) and every move
 // inside the open drop-down. Values set from code are never reported, and
-// neither is a "change" to the value already held.
+// neither is a "change" to the value already held. DateEditModel holds the
+// value and the typing rules; this class turns keys and clicks into its calls
+// and shows the result.
 class TDateEdit : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    enum class Section { Day, Month, Year };
+    using Section = DateEditModel::Section;
 
     explicit TDateEdit(QWidget *parent = nullptr);
 
@@ -34,12 +36,12 @@ public:
     // Sets the value without reporting it.
     void setDateTime(QDate date, int msOfDay);
 
-    QDate date() const { return date_; }
-    int msOfDay() const { return msOfDay_; }
+    QDate date() const { return model_.date(); }
+    int msOfDay() const { return model_.msOfDay(); }
     nuvelta::DateTimeValue dateValue() const;     // the day at 00:00
     nuvelta::DateTimeValue dateTimeValue() const; // with the time of day
 
-    Section currentSection() const { return section_; }
+    Section currentSection() const { return model_.section(); }
     void showPopup();
     bool isPopupVisible() const;
     TCalendar *popupCalendar(); // built when first needed
@@ -64,35 +66,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Span {
-        int start;
-        int length;
-    };
-
-    void commit(QDate date, int msOfDay);
-    void pickFromCalendar();
+    void showOutcome(bool changed);
+    void showSelection();
+    void moveSection(int delta);
+    void paste();
+    void copy();
+    Section sectionAtPoint(QPoint pointInLineEdit) const;
     void refreshText();
     void fitText();
-    void selectSection(Section section);
-    void moveSection(int delta);
-    Span spanOf(Section section) const;
-    Section sectionAt(int cursorPosition) const;
-    void typeDigit(int digit);
-    void typeLetter(const QString &letter);
-    void paste();
-    QDate parseDate(const QString &text) const;
-    QDate withDay(int day) const;
-    QDate withMonth(int month) const;
-    QDate withYear(int year) const;
+    void buildPopup();
+    void placePopup();
 
-    QDate date_;
-    int msOfDay_ = 0;
-    Section section_ = Section::Day;
-    QString typed_;            // what was typed into the current section so far
+    DateEditModel model_;
     int naturalPixelSize_ = 0; // the size the window's style gives
     int fittedPixelSize_ = 0;  // a smaller size, or 0 while the text fits
-    QString separator_ = QStringLiteral("/");
-    QStringList monthNames_;
     Qt::DayOfWeek firstDayOfWeek_ = Qt::Monday;
     std::function<QDate()> today_; // the calendar's own clock while unset
     QFrame *popup_ = nullptr;

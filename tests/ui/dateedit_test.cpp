@@ -4,13 +4,17 @@
 #include "ui/systemregionalsettings.h"
 #include "ui/tcalendar.h"
 #include "ui/tdateedit.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -37,7 +41,8 @@ protected:
 
     QString shown() const { return edit.findChild<QLineEdit *>()->text(); }
 
-    void clickSection(TDateEdit::Section section)
+    // A point of the text field over a character of `section`.
+    QPoint pointOn(TDateEdit::Section section) const
     {
         QLineEdit *line = edit.findChild<QLineEdit *>();
         const int position = section == TDateEdit::Section::Day     ? 1
@@ -45,12 +50,16 @@ protected:
                                                                     : line->text().size() - 1;
         for (int x = 0; x < line->width(); ++x) {
             const QPoint point(x, line->height() / 2);
-            if (line->cursorPositionAt(point) == position) {
-                QTest::mouseClick(line, Qt::LeftButton, {}, point);
-                return;
-            }
+            if (line->cursorPositionAt(point) == position)
+                return point;
         }
-        FAIL() << "no point of the edit falls on character " << position;
+        ADD_FAILURE() << "no point of the edit falls on character " << position;
+        return {};
+    }
+
+    void clickSection(TDateEdit::Section section)
+    {
+        QTest::mouseClick(edit.findChild<QLineEdit *>(), Qt::LeftButton, {}, pointOn(section));
     }
 
     struct Report {
@@ -196,6 +205,42 @@ TEST_F(DateEditTest, moves_inside_the_open_drop_down_are_reported_at_once)
     EXPECT_TRUE(edit.isPopupVisible());
 }
 
+TEST_F(DateEditTest, the_wheel_steps_the_section_under_the_cursor_only_with_focus)
+{
+    const auto wheelOver = [this](TDateEdit::Section section, int degrees) {
+        const QPointF at = edit.findChild<QLineEdit *>()->mapTo(&edit, pointOn(section));
+        QWheelEvent wheel(at, edit.mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&edit, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_TRUE(wheelOver(TDateEdit::Section::Year, 15));
+    EXPECT_EQ(edit.currentSection(), TDateEdit::Section::Year);
+    EXPECT_EQ(reported, (std::vector<Report>{{QDate(2022, 11, 4), TwoThirtyFivePm}}));
+
+    edit.clearFocus();
+    EXPECT_FALSE(wheelOver(TDateEdit::Section::Day, -15)) << "the page under it scrolls instead";
+    EXPECT_EQ(edit.date(), QDate(2022, 11, 4));
+    // Qt hands keyboard focus to a widget under the wheel that asks for it.
+    EXPECT_NE(edit.focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+}
+
+TEST_F(DateEditTest, the_drop_down_opens_within_the_screen)
+{
+    const QRect area = edit.screen()->availableGeometry();
+    const QPoint corners[] = {area.topLeft(),
+                              area.bottomRight() - QPoint(edit.width(), edit.height())};
+    for (const QPoint corner : corners) {
+        edit.move(corner);
+        edit.showPopup();
+        const QRect popup = edit.popupCalendar()->window()->frameGeometry();
+        EXPECT_TRUE(area.contains(popup)) << popup.x() << "," << popup.y();
+        EXPECT_FALSE(popup.intersects(QRect(edit.mapToGlobal(QPoint(0, 0)), edit.size())))
+            << "the edit stays in sight";
+        edit.popupCalendar()->window()->hide();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -224,6 +269,33 @@ TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
     EXPECT_TRUE(fits());
     EXPECT_EQ(QFontInfo(edit->findChild<QLineEdit *>()->font()).pixelSize(), 18)
         << "a short month is shown at the edit's own size again";
+}
+
+} // namespace
+
+namespace {
+
+class DateEditInWindow : public WindowTest {};
+
+// A long month name draws the edit's text smaller; the drop-down keeps its
+// own font whatever the edit shows.
+TEST_F(DateEditInWindow, the_drop_down_keeps_one_width_for_every_month)
+{
+    showTab("TabItem2");
+    auto *edit = find<TDateEdit>("DateEdit1");
+    std::set<int> widths;
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        edit->setDateTime(QDate(2021, month, 1), 0);
+        edit->showPopup();
+        QWidget *popup = edit->popupCalendar()->window();
+        widths.insert(popup->width());
+        QTest::mouseClick(CalendarButton(edit->popupCalendar(), "qt_calendar_nextmonth"),
+                          Qt::LeftButton);
+        widths.insert(popup->width());
+        popup->hide();
+    }
+    EXPECT_EQ(widths.size(), 1u);
 }
 
 } // namespace
