@@ -1,62 +1,23 @@
 #pragma once
 
+#include "calendar_helpers.h"
+#include "fakeservices.h"
 #include "ui/anaf.h"
-#include "ui/systemregionalsettings.h"
 
 #include <QApplication>
-#include <QLocale>
-#include <QString>
 #include <QWidget>
 #include <QWindow>
-#include <cstdint>
 #include <memory>
 
-// The main window as the tests build it: a clock that stands still, message
-// boxes that only count and keep the last text (so that a long run does not
-// grow by what it records), and an opener that opens nothing.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(nuvelta::DateTimeValue moment)
-        : moment_(moment)
-    {
-    }
-    nuvelta::DateTimeValue now() const override { return moment_; }
-
-private:
-    nuvelta::DateTimeValue moment_;
-};
-
-class CountingMessageBoxes final : public MessageBoxes {
-public:
-    void notice(const QString &text) override
-    {
-        ++notices;
-        last = text;
-    }
-    void error(const QString &text) override
-    {
-        ++errors;
-        last = text;
-    }
-    std::uint64_t notices = 0;
-    std::uint64_t errors = 0;
-    QString last;
-};
-
-class IgnoringUrlOpener final : public UrlOpener {
-public:
-    void open(const QString &) override {}
-};
-
+// The main window as the tests build it: the clock stands still at the tests'
+// moment, message boxes only count (so that a long run does not grow by what
+// they record), and the opener records what it would open.
 struct BenchWindow {
-    // 2021-11-04 14:35, as in the window tests.
-    static constexpr nuvelta::DateTimeValue Now = 44504.0 + (14 * 60 + 35) / 1440.0;
-
     BenchWindow()
     {
-        window = std::make_unique<THeaderFooterwithNavigation>(FormServices{
-            std::make_shared<FixedClock>(Now), boxes, std::make_shared<IgnoringUrlOpener>(),
-            RegionalSettingsFrom(QLocale(QLocale::Turkish, QLocale::Turkey))});
+        window = std::make_unique<THeaderFooterwithNavigation>(
+            FormServices{std::make_shared<FakeClock>(nuvelta_test::FixedNow), boxes,
+                         std::make_shared<RecordingUrlOpener>(), TurkishSettings()});
         window->show();
         // Text set on a window that is not on screen skips the repaint
         // requests that a shown one makes.

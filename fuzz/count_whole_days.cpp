@@ -1,6 +1,6 @@
 #include "calc/convert_error.h"
 #include "calc/gestational_age.h"
-#include "moments.h"
+#include "calendar_helpers.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +16,11 @@ struct Moment {
 Moment AnyMomentOfYears1To9999(FuzzedDataProvider &input)
 {
     using namespace std::chrono;
-    const auto day = sys_days{days{
-        input.ConsumeIntegralInRange<std::int64_t>(fuzzing::FirstDay.time_since_epoch().count(),
-                                                   fuzzing::LastDay.time_since_epoch().count())}};
+    const auto day = sys_days{days{input.ConsumeIntegralInRange<std::int64_t>(
+        nuvelta_test::FirstDay.time_since_epoch().count(),
+        nuvelta_test::LastDay.time_since_epoch().count())}};
     const auto msOfDay = input.ConsumeIntegralInRange<std::int64_t>(0, nuvelta::MsPerDay - 1);
-    return {fuzzing::MomentOf(day, msOfDay), fuzzing::MsSinceFirstDay(day, msOfDay)};
+    return {nuvelta_test::Moment(day, msOfDay), nuvelta_test::MsSinceFirstDay(day, msOfDay)};
 }
 
 } // namespace

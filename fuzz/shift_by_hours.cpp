@@ -1,7 +1,7 @@
 #include "calc/convert_error.h"
 #include "calc/datetimevalue.h"
 #include "calc/shift.h"
-#include "moments.h"
+#include "calendar_helpers.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,11 +17,11 @@ double AnyMoment(FuzzedDataProvider &input)
     if (input.ConsumeBool())
         return input.ConsumeFloatingPoint<double>();
     using namespace std::chrono;
-    const auto day = sys_days{days{
-        input.ConsumeIntegralInRange<std::int64_t>(fuzzing::FirstDay.time_since_epoch().count(),
-                                                   fuzzing::LastDay.time_since_epoch().count())}};
-    return fuzzing::MomentOf(day,
-                             input.ConsumeIntegralInRange<std::int64_t>(0, nuvelta::MsPerDay - 1));
+    const auto day = sys_days{days{input.ConsumeIntegralInRange<std::int64_t>(
+        nuvelta_test::FirstDay.time_since_epoch().count(),
+        nuvelta_test::LastDay.time_since_epoch().count())}};
+    return nuvelta_test::Moment(
+        day, input.ConsumeIntegralInRange<std::int64_t>(0, nuvelta::MsPerDay - 1));
 }
 
 // Small counts, gestational ages and the extremes are all worth reaching.

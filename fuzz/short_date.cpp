@@ -2,7 +2,7 @@
 
 #include "calc/convert_error.h"
 #include "calc/regional_settings.h"
-#include "moments.h"
+#include "calendar_helpers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A day of years 1 to 9999 at any time of day: text must match std::chrono,
     // with "-" and with any separator the locale may report.
-    const auto day = sys_days{days{
-        input.ConsumeIntegralInRange<std::int64_t>(fuzzing::FirstDay.time_since_epoch().count(),
-                                                   fuzzing::LastDay.time_since_epoch().count())}};
+    const auto day = sys_days{days{input.ConsumeIntegralInRange<std::int64_t>(
+        nuvelta_test::FirstDay.time_since_epoch().count(),
+        nuvelta_test::LastDay.time_since_epoch().count())}};
     const auto msOfDay = input.ConsumeIntegralInRange<std::int64_t>(0, nuvelta::MsPerDay - 1);
-    const double moment = fuzzing::MomentOf(day, msOfDay);
+    const double moment = nuvelta_test::Moment(day, msOfDay);
     const std::string separator = input.ConsumeRandomLengthString(8);
 
     nuvelta::RegionalSettings settings;

@@ -1,3 +1,4 @@
+#include "calendar_helpers.h"
 #include "calendarclicks.h"
 #include "fakeservices.h"
 #include "typing.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int TwoThirtyFivePm = (14 * 60 + 35) * 60 * 1000;
+constexpr int TwoThirtyFivePm = static_cast<int>(nuvelta_test::FixedTimeOfDay);
 
 // A date edit on 2021-11-04 14:35 with Turkish names, each reported change
 // recorded as the value it had when reported.

@@ -1,3 +1,4 @@
+#include "calendar_helpers.h"
 #include "ui/dateeditmodel.h"
 #include "ui/pasteddate.h"
 #include "ui/systemregionalsettings.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Section = DateEditModel::Section;
 
-constexpr int TwoThirtyFivePm = (14 * 60 + 35) * 60 * 1000;
+constexpr int TwoThirtyFivePm = static_cast<int>(nuvelta_test::FixedTimeOfDay);
 
 enum class Language { Turkish, English, German };
 

@@ -1,13 +1,6 @@
 #include "windowfixture.h"
 
-#include "ui/systemregionalsettings.h"
-
 #include <QTabWidget>
-
-nuvelta::RegionalSettings TurkishSettings()
-{
-    return RegionalSettingsFrom(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
 
 void WindowTest::showTab(const char *pageName)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar_helpers.h"
 #include "fakeservices.h"
 #include "typing.h"
 #include "ui/anaf.h"
@@ -12,10 +13,7 @@
 // A main window built with test services, shown on the offscreen platform.
 class WindowTest : public ::testing::Test {
 protected:
-    // 2021-11-04 14:35:00.000, a Thursday.
-    static constexpr nuvelta::DateTimeValue DefaultNow = 44504.0 + (14 * 60 + 35) / 1440.0;
-
-    void SetUp() override { build(DefaultNow); }
+    void SetUp() override { build(nuvelta_test::FixedNow); }
 
     void build(nuvelta::DateTimeValue now)
     {

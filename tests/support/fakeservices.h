@@ -1,10 +1,16 @@
 #pragma once
 
 #include "ui/formservices.h"
+#include "ui/systemregionalsettings.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
+
+// The stand-ins the window tests and the benchmarks hand to the window in
+// place of the computer's clock, message boxes and URL opener.
 
 // A clock that shows whatever moment the test sets.
 class FakeClock final : public Clock {
@@ -40,6 +46,25 @@ public:
     QStringList shown; // both kinds, in order
 };
 
+// Message boxes that only count and keep the last text, for runs so long that
+// recording every text would grow memory.
+class CountingMessageBoxes final : public MessageBoxes {
+public:
+    void notice(const QString &text) override
+    {
+        ++notices;
+        last = text;
+    }
+    void error(const QString &text) override
+    {
+        ++errors;
+        last = text;
+    }
+    std::uint64_t notices = 0;
+    std::uint64_t errors = 0;
+    QString last;
+};
+
 class RecordingUrlOpener final : public UrlOpener {
 public:
     void open(const QString &url) override { opened << url; }
@@ -57,4 +82,7 @@ struct TestServices {
     FormServices services() const { return {clock, boxes, opener, settings}; }
 };
 
-nuvelta::RegionalSettings TurkishSettings();
+inline nuvelta::RegionalSettings TurkishSettings()
+{
+    return RegionalSettingsFrom(QLocale(QLocale::Turkish, QLocale::Turkey));
+}
