@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +43,9 @@ TDateEdit::TDateEdit(QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignCenter);
     setAccelerated(false);
+    // Not the spin box's wheel focus: a wheel turned over an edit that the
+    // user is not working in would take the focus and then change the date.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setReadOnly(true); // every keystroke goes through keyPressEvent
     lineEdit()->installEventFilter(this);
 
@@ -130,7 +134,20 @@ TCalendar *TDateEdit::popupCalendar()
     // Connected after changed(): the pick is reported before the drop-down closes.
     connect(calendar_, &QCalendarWidget::clicked, popup_, &QWidget::hide);
     connect(calendar_, &QCalendarWidget::activated, popup_, &QWidget::hide);
+    keepOneWidthForEveryMonth();
     return calendar_;
+}
+
+// The month's name in the calendar's header is as wide as the month: without
+// this the drop-down would open, and jump, to another width with each month.
+void TDateEdit::keepOneWidthForEveryMonth()
+{
+    int widest = 0;
+    for (int month = 1; month <= MonthsPerYear; ++month) {
+        calendar_->setCurrentPage(date_.year(), month);
+        widest = std::max(widest, popup_->sizeHint().width());
+    }
+    popup_->setFixedWidth(widest);
 }
 
 void TDateEdit::showPopup()
@@ -139,9 +156,21 @@ void TDateEdit::showPopup()
     popupCalendar();
     calendar_->setSelectedDate(date_);
     popup_->adjustSize();
-    popup_->move(mapToGlobal(QPoint(width() - popup_->width(), height())));
+    popup_->move(popupPosition());
     popup_->show();
     calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+// Below the edit, its right edge under the edit's right edge; above the edit
+// where the screen ends below it, and moved sideways into the screen.
+QPoint TDateEdit::popupPosition() const
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QPoint below = mapToGlobal(QPoint(width() - popup_->width(), height()));
+    const int above = mapToGlobal(QPoint(0, 0)).y() - popup_->height();
+    const int y = below.y() + popup_->height() <= screen.bottom() + 1 ? below.y() : above;
+    return {std::clamp(below.x(), screen.left(), screen.right() + 1 - popup_->width()),
+            std::clamp(y, screen.top(), screen.bottom() + 1 - popup_->height())};
 }
 
 bool TDateEdit::isPopupVisible() const

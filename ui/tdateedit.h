@@ -71,6 +71,8 @@ private:
 
     void commit(QDate date, int msOfDay);
     void pickFromCalendar();
+    void keepOneWidthForEveryMonth();
+    QPoint popupPosition() const;
     void refreshText();
     void fitText();
     void selectSection(Section section);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,6 +195,40 @@ TEST_F(DateEditTest, moves_inside_the_open_drop_down_are_reported_at_once)
         {QDate(2021, 12, 4), 0}, {QDate(2021, 12, 5), 0}, {QDate(2021, 11, 20), 0}};
     EXPECT_EQ(reported, expected);
     EXPECT_TRUE(edit.isPopupVisible());
+}
+
+TEST_F(DateEditTest, the_drop_down_keeps_one_width_for_every_month)
+{
+    edit.showPopup();
+    TCalendar *calendar = edit.popupCalendar();
+    const int width = calendar->window()->width();
+    for (int month = 1; month <= 12; ++month) {
+        calendar->setCurrentPage(2021, month);
+        QApplication::processEvents();
+        EXPECT_EQ(calendar->window()->width(), width) << month;
+    }
+    calendar->window()->hide();
+    for (const QDate day : {QDate(2021, 5, 1), QDate(2021, 9, 30)}) {
+        edit.setDateTime(day, 0);
+        edit.showPopup();
+        EXPECT_EQ(calendar->window()->width(), width) << "opened on " << day.month();
+        calendar->window()->hide();
+    }
+}
+
+TEST_F(DateEditTest, the_drop_down_opens_within_the_screen)
+{
+    const QRect screen = edit.screen()->availableGeometry();
+    for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(190, 31),
+                                QPoint(screen.left(), screen.bottom() - 31)}) {
+        edit.move(corner);
+        edit.showPopup();
+        const QRect popup = edit.popupCalendar()->window()->frameGeometry();
+        EXPECT_TRUE(screen.contains(popup))
+            << "edit at " << corner.x() << "," << corner.y() << ": drop-down at " << popup.x()
+            << "," << popup.y() << " " << popup.width() << "x" << popup.height();
+        edit.popupCalendar()->window()->hide();
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "ui/tdateedit.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 namespace {
 
 using nuvelta::DateTimeValue;
@@ -103,6 +106,31 @@ TEST_F(LastPeriodTab, the_last_day_a_date_edit_holds_writes_milestones_past_year
     QTest::keyClick(edit, Qt::Key_Up);
     EXPECT_EQ(text("Edit14"), QStringLiteral("13.10.10000"));
     EXPECT_TRUE(env.boxes->errors.isEmpty());
+}
+
+// Scrolling the page past the date edit must not change the last period. Qt
+// hands the focus to a widget under a turning wheel before the wheel itself
+// when the widget takes the focus by the wheel; the date edit must not.
+TEST_F(LastPeriodTab, the_wheel_changes_the_date_only_while_the_edit_has_the_focus)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *edit = find<TDateEdit>("DateEdit4");
+    EXPECT_NE(edit->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    const auto turnWheel = [edit](int degrees) {
+        const QPointF at = edit->rect().center();
+        QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    };
+    find("Edit7")->setFocus();
+    turnWheel(-15);
+    EXPECT_EQ(edit->date(), QDate(2021, 11, 4));
+    EXPECT_EQ(text("Edit7"), QString());
+    edit->setFocus();
+    turnWheel(15);
+    EXPECT_EQ(edit->date(), QDate(2021, 11, 5)) << "the selected part, the day, steps up";
+    EXPECT_EQ(text("Edit7"), QStringLiteral("0  Hafta  0  gün"));
 }
 
 } // namespace
