@@ -119,6 +119,8 @@ TCalendar *TDateEdit::popupCalendar()
         return calendar_;
     popup_ = new QFrame(this, Qt::Popup);
     popup_->setFrameShape(QFrame::StyledPanel);
+    // Not this edit's font, which shrinks for a long month's name.
+    popup_->setFont(QApplication::font());
     auto *popupLayout = new QVBoxLayout(popup_);
     popupLayout->setContentsMargins(1, 1, 1, 1);
     calendar_ = new TCalendar(popup_);
