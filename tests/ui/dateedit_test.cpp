@@ -216,19 +216,30 @@ TEST_F(DateEditTest, the_drop_down_opens_within_the_screen)
 
 namespace {
 
-TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
-{
+// A date edit with the English month names, in a window whose style sheet
+// draws it at 18 pixels, semibold: "September" is too long for it.
+class DateEditText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
+        edit = new TDateEdit(&window);
+        edit->setObjectName(QStringLiteral("Edit"));
+        edit->setRegionalSettings(
+            RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
+        edit->setDateTime(QDate(2026, 9, 30), 0);
+        edit->setGeometry(0, 0, 186, 32);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     QWidget window;
-    window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
-    auto *edit = new TDateEdit(&window);
-    edit->setObjectName(QStringLiteral("Edit"));
-    edit->setRegionalSettings(
-        RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
-    edit->setDateTime(QDate(2026, 9, 30), 0);
-    edit->setGeometry(0, 0, 186, 32);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto fits = [edit] {
+    TDateEdit *edit = nullptr;
+};
+
+TEST_F(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
+{
+    const auto fits = [this] {
         const QLineEdit *line = edit->findChild<QLineEdit *>();
         const QMargins margins = line->textMargins();
         return QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
@@ -244,17 +255,8 @@ TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
 
 // The edit draws a long month smaller; its drop-down must not follow, or it
 // would change its look and width from month to month.
-TEST(DateEditText, the_drop_down_keeps_one_look_and_width_for_every_month)
+TEST_F(DateEditText, the_drop_down_keeps_one_look_and_width_for_every_month)
 {
-    QWidget window;
-    window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
-    auto *edit = new TDateEdit(&window);
-    edit->setObjectName(QStringLiteral("Edit"));
-    edit->setRegionalSettings(
-        RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
-    edit->setGeometry(0, 0, 186, 32);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     edit->showPopup();
     TCalendar *calendar = edit->popupCalendar();
     const QFont font = calendar->font();
