@@ -11,13 +11,15 @@
 
 // The main window as the tests build it: the clock stands still at the tests'
 // moment, message boxes only count (so that a long run does not grow by what
-// they record), and the opener records what it would open.
+// they record), the opener records what it would open, and the screen has
+// room for the whole window, as on the machines the program is used on.
 struct BenchWindow {
     BenchWindow()
     {
         window = std::make_unique<THeaderFooterwithNavigation>(
             FormServices{std::make_shared<FakeClock>(nuvelta_test::FixedNow), boxes,
-                         std::make_shared<RecordingUrlOpener>(), TurkishSettings()});
+                         std::make_shared<RecordingUrlOpener>(), TurkishSettings(),
+                         std::make_shared<FakeScreenSpace>()});
         window->show();
         // Text set on a window that is not on screen skips the repaint
         // requests that a shown one makes.

@@ -12,6 +12,7 @@
 #include "footerstatus.h"
 #include "pintobottom.h"
 #include "qtdates.h"
+#include "screenfit.h"
 #include "summarywindow.h"
 #include "tabslide.h"
 #include "ui_anaf.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr int TabSlideMs = 300;
 constexpr int Memo2Height = 224;
 constexpr int Memo3Height = 167;
+// The window's 604 less the 49 of the tab strip.
+constexpr int PageHeight = 555;
 const QString MaxWeeksWarning = QStringLiteral("Gebelik Haftası 41 den fazla olamaz");
 const QString MaxDaysWarning = QStringLiteral("Gün sayısı 6 dan fazla olamaz");
 
@@ -66,6 +69,8 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     restrictNumberFields();
     new PinToBottom(ui_->Memo2, Memo2Height);
     new PinToBottom(ui_->Memo3, Memo3Height);
+    ScrollPagesWhenLow(ui_->TabControl1, PageHeight);
+    FitWindowToScreen(this, services_.screen->available());
     startDateEditsAtNow();
     fillAboutPage();
     // Bound only now, so that nothing set while the window is built is reported.

@@ -3,11 +3,13 @@
 #include "calc/datetimevalue.h"
 #include "calc/regional_settings.h"
 
+#include <QRect>
 #include <QString>
 #include <memory>
 
 // What the main window reaches outside itself for: the clock, the two modal
-// message boxes and the web-address opener, plus the user's date conventions.
+// message boxes and the web-address opener, plus the user's date conventions
+// and the room the screen has for the window.
 // The program uses the real ones (SystemFormServices); tests hand in their own.
 
 class Clock {
@@ -32,11 +34,22 @@ public:
     virtual void open(const QString &url) = 0;
 };
 
+class ScreenSpace {
+public:
+    virtual ~ScreenSpace() = default;
+    // The part of the screen a window may take: without task bars and panels.
+    virtual QRect available() const = 0;
+};
+
+// The primary screen's space.
+std::shared_ptr<ScreenSpace> SystemScreenSpace();
+
 struct FormServices {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<MessageBoxes> messageBoxes;
     std::shared_ptr<UrlOpener> urlOpener;
     nuvelta::RegionalSettings regionalSettings;
+    std::shared_ptr<ScreenSpace> screen = SystemScreenSpace();
 };
 
 // The computer's clock, Qt's message boxes, the system's URL opener and the

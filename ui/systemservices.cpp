@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -39,7 +40,20 @@ public:
     void open(const QString &url) override { OpenExternalUrl(url, false); }
 };
 
+class PrimaryScreenSpace final : public ScreenSpace {
+public:
+    QRect available() const override
+    {
+        return QGuiApplication::primaryScreen()->availableGeometry();
+    }
+};
+
 } // namespace
+
+std::shared_ptr<ScreenSpace> SystemScreenSpace()
+{
+    return std::make_shared<PrimaryScreenSpace>();
+}
 
 FormServices SystemFormServices()
 {

@@ -59,7 +59,7 @@ void TCalendar::connectNavigation()
     yearEdit_ = findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
     if (yearEdit_) {
         yearEdit_->setAccessibleName(tr("Yıl"));
-        connect(yearEdit_, &QSpinBox::editingFinished, this, &TCalendar::selectSameDayOfShownMonth);
+        connect(yearEdit_, &QSpinBox::editingFinished, this, &TCalendar::finishYearEditing);
     }
 }
 
@@ -78,6 +78,15 @@ void TCalendar::selectSameDayOfShownMonth()
     const int day = std::min(selected.day(), firstOfShownMonth.daysInMonth());
     setSelectedDate(QDate(yearShown(), monthShown(), day));
     emit changed();
+}
+
+// The year list finishes its editing on Enter, on Escape and again when it
+// loses the focus as it closes: only a year other than the selected day's is
+// a change.
+void TCalendar::finishYearEditing()
+{
+    if (yearShown() != selectedDate().year())
+        selectSameDayOfShownMonth();
 }
 
 void TCalendar::selectToday()
@@ -99,6 +108,11 @@ bool TCalendar::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End: {
+        // The wheel may have turned the page away from the selected day; a
+        // key moves from that day, so its page comes back first.
+        const QDate selected = selectedDate();
+        if (yearShown() != selected.year() || monthShown() != selected.month())
+            setCurrentPage(selected.year(), selected.month());
         // Deliver the key here so that the selection change it causes is
         // known to come from the keyboard.
         keyMoveInProgress_ = true;

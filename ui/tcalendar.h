@@ -13,8 +13,8 @@ class QToolButton;
 // previous and next month buttons and the month and year lists (the selected
 // day moves to the same day of the shown month), for the today button (also
 // when today is already selected) and for the arrow, page and home/end keys.
-// The mouse wheel only scrolls the months shown, and nothing set from code is
-// reported.
+// The mouse wheel only scrolls the months shown (the keys still move from the
+// selected day), and nothing set from code is reported.
 class TCalendar : public QCalendarWidget {
     Q_OBJECT
 
@@ -35,6 +35,7 @@ protected:
 
 private:
     void selectSameDayOfShownMonth();
+    void finishYearEditing();
     void selectToday();
     void connectNavigation();
 

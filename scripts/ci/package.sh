@@ -2,7 +2,7 @@
 # Builds the release program in build/pkg, checks what `cmake --install` lays
 # out, packs the .deb, installs it with apt-get as a user would, and runs the
 # real-window check on the built and on the installed program, at scale 1 and
-# 2. Screenshots go to build/screenshots/. Run as root on Debian 12: it
+# 2 (the built one also on two screens too low for it). Screenshots go to build/screenshots/. Run as root on Debian 12: it
 # installs the package and removes it again at the end.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -48,6 +48,11 @@ appstreamcli validate-tree --no-net "$stage"
 step "Real window: the built program"
 SCREENSHOT_DIR=$root/build/screenshots/built-x1 bash scripts/ci/real-window.sh "$build/app/Nuvelta" 1
 SCREENSHOT_DIR=$root/build/screenshots/built-x2 bash scripts/ci/real-window.sh "$build/app/Nuvelta" 2
+# Screens too low for the window: scale 2 on 1280 × 1024, 150 % on a laptop.
+SCREENSHOT_DIR=$root/build/screenshots/built-x2-1280x1024 \
+    bash scripts/ci/real-window.sh "$build/app/Nuvelta" 2 1280x1024
+SCREENSHOT_DIR=$root/build/screenshots/built-x1.5-1366x768 \
+    bash scripts/ci/real-window.sh "$build/app/Nuvelta" 1.5 1366x768
 
 step "Pack the .deb"
 rm -f "$build"/nuvelta_*.deb

@@ -4,15 +4,18 @@
 # each, and a close through the window manager after which the program must
 # end by itself, with exit code 0, within a second.
 #
-#   scripts/ci/real-window.sh PROGRAM [SCALE]
+#   scripts/ci/real-window.sh PROGRAM [SCALE [SCREEN]]
 #
-# SCALE (1 unless given) becomes QT_SCALE_FACTOR. The screenshots go to
-# $SCREENSHOT_DIR, by default build/screenshots/<program's folder>-x<SCALE>/.
+# SCALE (1 unless given) becomes QT_SCALE_FACTOR. SCREEN (WIDTHxHEIGHT) is the
+# size of the X screen, by default one with room for the window; on a screen
+# too low for it the window must open no taller than the screen instead of at
+# its full size (its pages scroll). The screenshots go to $SCREENSHOT_DIR, by
+# default build/screenshots/<program's folder>-x<SCALE>/.
 # Needs Xvfb, openbox, xdotool, xwininfo and xprop (x11-utils) and ImageMagick.
 set -euo pipefail
 
-if (($# < 1 || $# > 2)); then
-    echo "usage: $0 PROGRAM [SCALE]" >&2
+if (($# < 1 || $# > 3)); then
+    echo "usage: $0 PROGRAM [SCALE [SCREEN]]" >&2
     exit 2
 fi
 program=$(command -v "$1" || true)
@@ -53,10 +56,15 @@ fail() {
     exit 1
 }
 
-# A screen with room for the window and its frame at this scale. Xvfb picks
-# a free display number itself and writes it to fd 3 once it accepts clients.
+# A screen with room for the window and its frame at this scale, unless one
+# is given. Xvfb picks a free display number itself and writes it to fd 3
+# once it accepts clients.
 screen_width=$(($(scaled 356) + 400))
 screen_height=$(($(scaled 604) + 200))
+if [[ -n ${3:-} ]]; then
+    [[ $3 =~ ^([0-9]+)x([0-9]+)$ ]] || fail "SCREEN must read WIDTHxHEIGHT, not $3"
+    screen_width=${BASH_REMATCH[1]} screen_height=${BASH_REMATCH[2]}
+fi
 Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -95,9 +103,16 @@ sleep 0.5 # its first paint
 geometry=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")
 height=$(awk '/^ *Height:/ { print $2 }' <<<"$geometry")
-echo "real-window: $program at scale $scale: window ${width}x${height}"
-[[ $width == "$want_width" && $height == "$want_height" ]] ||
-    fail "the window is ${width}x${height}, not ${want_width}x${want_height}"
+top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$geometry")
+echo "real-window: $program at scale $scale on ${screen_width}x${screen_height}:" \
+    "window ${width}x${height} at y $top"
+if ((screen_height >= want_height + 200)); then
+    [[ $width == "$want_width" && $height == "$want_height" ]] ||
+        fail "the window is ${width}x${height}, not ${want_width}x${want_height}"
+else
+    ((top >= 0 && top + height <= screen_height)) ||
+        fail "the window (${height} high at y ${top}) does not fit the screen's ${screen_height}"
+fi
 
 for tab in 1 2 3 4; do
     x=$(awk -v t="$tab" -v w="$tab_width" -v s="$scale" 'BEGIN { printf "%d", ((t - 0.5) * w) * s }')

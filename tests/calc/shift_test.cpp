@@ -149,41 +149,52 @@ struct Refused {
     const char *name;
     DateTimeValue from;
     std::int64_t hours;
+    const char *message;
 };
 
 class ShiftByHoursRefuses : public ::testing::TestWithParam<Refused> {};
 
-TEST_P(ShiftByHoursRefuses, with_a_message)
+TEST_P(ShiftByHoursRefuses, with_its_exact_message)
 {
     try {
         const DateTimeValue result = ShiftByHours(GetParam().from, GetParam().hours);
         ADD_FAILURE() << "gave " << result;
     } catch (const ConvertError &error) {
-        EXPECT_NE(std::string(error.what()), "");
+        EXPECT_STREQ(error.what(), GetParam().message);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BelowZero, ShiftByHoursRefuses,
-    ::testing::Values(Refused{"one_hour_before_day_zero", nuvelta_test::Midnight(1, 1, 1), -25},
+    ::testing::Values(Refused{"one_hour_before_day_zero", nuvelta_test::Midnight(1, 1, 1), -25,
+                              "The date falls before 1 January 0001"},
                       Refused{"a_millisecond_before_day_zero",
-                              nuvelta_test::Moment(1, 1, 1, Hms(0, 0, 0, 999)), -48},
-                      Refused{"three_thousand_years_back", 44'504.0, -24 * 1'100'000}),
+                              nuvelta_test::Moment(1, 1, 1, Hms(0, 0, 0, 999)), -48,
+                              "The date falls before 1 January 0001"},
+                      Refused{"three_thousand_years_back", 44'504.0, -24 * 1'100'000,
+                              "The date falls before 1 January 0001"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Hour counts whose milliseconds would not fit 64 bits, or that reach tens of
 // thousands of years away, are refused rather than wrapped.
 INSTANTIATE_TEST_SUITE_P(
     AbsurdHours, ShiftByHoursRefuses,
-    ::testing::Values(Refused{"largest_64_bit_count", 44'504.0, Int64Max},
-                      Refused{"smallest_64_bit_count", 44'504.0, Int64Min},
-                      Refused{"just_past_64_bit_milliseconds", 44'504.0, Int64Max / MsPerHour + 1},
+    ::testing::Values(Refused{"largest_64_bit_count", 44'504.0, Int64Max,
+                              "A shift of 9223372036854775807 hours is out of range"},
+                      Refused{"smallest_64_bit_count", 44'504.0, Int64Min,
+                              "A shift of -9223372036854775808 hours is out of range"},
+                      Refused{"just_past_64_bit_milliseconds", 44'504.0, Int64Max / MsPerHour + 1,
+                              "A shift of 2562047788016 hours is out of range"},
                       Refused{"just_past_64_bit_milliseconds_back", 44'504.0,
-                              -(Int64Max / MsPerHour + 1)},
-                      Refused{"ten_trillion_hours", 44'504.0, 10'000'000'000'000},
-                      Refused{"ten_trillion_hours_back", 44'504.0, -10'000'000'000'000},
+                              -(Int64Max / MsPerHour + 1),
+                              "A shift of -2562047788016 hours is out of range"},
+                      Refused{"ten_trillion_hours", 44'504.0, 10'000'000'000'000,
+                              "A shift of 10000000000000 hours is out of range"},
+                      Refused{"ten_trillion_hours_back", 44'504.0, -10'000'000'000'000,
+                              "A shift of -10000000000000 hours is out of range"},
                       // About 80,000 years ahead: the result could not keep its milliseconds.
-                      Refused{"beyond_the_millisecond_range", 45'292.0, 700'000'000}),
+                      Refused{"beyond_the_millisecond_range", 45'292.0, 700'000'000,
+                              "A shift of 700000000 hours is out of range"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct GestationalHours {

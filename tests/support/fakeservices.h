@@ -71,15 +71,23 @@ public:
     QStringList opened;
 };
 
+// A screen of any size the test gives; by default one with room to spare.
+class FakeScreenSpace final : public ScreenSpace {
+public:
+    QRect available() const override { return space; }
+    QRect space{0, 0, 1920, 1040};
+};
+
 // Services for a window under test: a fixed clock, recording boxes and opener,
-// and the given regional settings (Turkish day.month.year by default).
+// the given regional settings (Turkish day.month.year by default) and screen.
 struct TestServices {
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<RecordingMessageBoxes> boxes = std::make_shared<RecordingMessageBoxes>();
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
     nuvelta::RegionalSettings settings;
+    std::shared_ptr<FakeScreenSpace> screen = std::make_shared<FakeScreenSpace>();
 
-    FormServices services() const { return {clock, boxes, opener, settings}; }
+    FormServices services() const { return {clock, boxes, opener, settings, screen}; }
 };
 
 inline nuvelta::RegionalSettings TurkishSettings()

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -49,11 +50,28 @@ TEST_F(AboutTab, each_button_opens_its_own_address_once_per_click)
     QTest::mouseClick(find<QPushButton>("SpeedButton37"), Qt::LeftButton);
     for (const char *logo : {"SpeedButton38", "SpeedButton40", "SpeedButton41"})
         QTest::mouseClick(find<TCircleButton>(logo), Qt::LeftButton);
+    const QStringList &opened = env.opener->opened;
+    ASSERT_EQ(opened.size(), 4);
+    EXPECT_EQ(opened[0], find<QPushButton>("SpeedButton37")->text());
+    for (int logo = 1; logo < 4; ++logo)
+        EXPECT_EQ(QUrl(opened[logo]).scheme(), QStringLiteral("https"))
+            << opened[logo].toStdString();
+    EXPECT_EQ(QSet<QString>(opened.begin(), opened.end()).size(), 4) << "each its own address";
+}
+
+// A build nobody configured must never send a user to a stranger's account:
+// its addresses all lie under the reserved example domain.
+TEST_F(AboutTab, the_default_addresses_lead_nowhere_real)
+{
+    QTest::mouseClick(find<QPushButton>("SpeedButton37"), Qt::LeftButton);
+    for (const char *logo : {"SpeedButton38", "SpeedButton40", "SpeedButton41"})
+        QTest::mouseClick(find<TCircleButton>(logo), Qt::LeftButton);
     ASSERT_EQ(env.opener->opened.size(), 4);
-    EXPECT_EQ(env.opener->opened[0], find<QPushButton>("SpeedButton37")->text());
-    EXPECT_TRUE(env.opener->opened[1].startsWith(QStringLiteral("https://www.instagram.com/")));
-    EXPECT_TRUE(env.opener->opened[2].startsWith(QStringLiteral("https://www.youtube.com/")));
-    EXPECT_TRUE(env.opener->opened[3].startsWith(QStringLiteral("https://www.facebook.com/")));
+    for (const QString &address : env.opener->opened) {
+        const QString host = QUrl(address).host();
+        EXPECT_TRUE(host == QStringLiteral("example") || host.endsWith(QStringLiteral(".example")))
+            << address.toStdString();
+    }
 }
 
 TEST_F(AboutTab, a_click_anywhere_on_a_logo_reaches_the_button_over_it)
@@ -90,15 +108,14 @@ public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
-TEST(OpenExternalUrl, hands_the_address_to_the_system_unchanged_and_always_succeeds)
+TEST(OpenExternalUrl, hands_every_address_to_the_system_unchanged)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    const QString address = QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1");
-    EXPECT_TRUE(OpenExternalUrl(address, false));
-    EXPECT_TRUE(OpenExternalUrl(QStringLiteral("https://[broken"), true));
+    OpenExternalUrl(QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"), false);
+    OpenExternalUrl(QStringLiteral("https://[broken"), true);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    ASSERT_FALSE(catcher.urls.isEmpty());
+    ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(catcher.urls[0].toString(QUrl::FullyDecoded),
               QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"));
 }

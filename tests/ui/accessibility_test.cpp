@@ -1,3 +1,4 @@
+#include "calendarclicks.h"
 #include "typing.h"
 #include "ui/tlistboxitem.h"
 #include "windowfixture.h"
@@ -187,6 +188,21 @@ TEST_F(ScreenReader, names_the_controls_without_a_row_label)
         EXPECT_EQ(SpokenName(find(control)), name) << control;
     for (const char *memo : {"Memo1", "Memo2", "Memo3", "Memo4"})
         EXPECT_FALSE(SpokenName(find(memo)).isEmpty()) << memo;
+}
+
+// Not only the selected day's faint outline: the edge of the days shows it.
+TEST_F(Keyboard, the_month_calendar_shows_when_it_has_the_focus)
+{
+    tabs()->setCurrentWidget(find("TabItem3"));
+    QWidget *days = CalendarView(find<QCalendarWidget>("Calendar1"));
+    find("Edit5")->setFocus(Qt::TabFocusReason);
+    const QImage without = days->grab().toImage();
+    find("Calendar1")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), days);
+    const QImage with = days->grab().toImage();
+    for (const QPoint edge : {QPoint(0, with.height() / 2), QPoint(with.width() / 2, 0),
+                              QPoint(with.width() - 1, with.height() / 2)})
+        EXPECT_NE(with.pixel(edge), without.pixel(edge)) << edge.x() << "," << edge.y();
 }
 
 TEST_F(Keyboard, tab_visits_the_controls_of_each_page_in_row_order_and_shift_tab_in_reverse)

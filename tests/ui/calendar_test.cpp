@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,26 @@ TEST_F(CalendarTest, the_month_and_year_lists_are_reported)
     year->setValue(2030);
     QTest::keyClick(year, Qt::Key_Return);
     const std::vector<QDate> expected{QDate(2021, 9, 6), QDate(2030, 9, 6)};
+    EXPECT_EQ(reported, expected);
+}
+
+TEST_F(CalendarTest, the_year_list_reports_a_changed_year_once_and_an_unchanged_one_never)
+{
+    calendar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
+    QToolButton *yearButton = CalendarButton(&calendar, "qt_calendar_yearbutton");
+    auto *year = calendar.findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    QTest::keyClick(year, Qt::Key_Escape);
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_TRUE(reported.empty()) << "the year was left as it was";
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    year->selectAll();
+    QTest::keyClicks(year, QStringLiteral("2030"));
+    QTest::keyClick(year, Qt::Key_Return);
+    CalendarView(&calendar)->setFocus(); // where the focus goes after a choice
+    const std::vector<QDate> expected{QDate(2030, 6, 6)};
     EXPECT_EQ(reported, expected);
 }
 

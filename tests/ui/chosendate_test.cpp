@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -92,8 +93,10 @@ TEST_F(ChosenDateTab, the_today_button_recomputes_every_time)
     EXPECT_EQ(text("Edit16"), QStringLiteral("0  Hafta  0  gün"));
 }
 
-TEST_F(ChosenDateTab, the_wheel_recomputes_nothing_but_an_arrow_key_does)
+TEST_F(ChosenDateTab, the_wheel_recomputes_nothing_and_the_keys_go_on_from_the_chosen_day)
 {
+    clickCalendar(QDate(2021, 6, 10));
+    find<QLineEdit>("Edit6")->clear();
     auto *calendar = find<TCalendar>("Calendar1");
     QWidget *viewport = CalendarView(calendar)->viewport();
     const QPointF at = viewport->rect().center();
@@ -101,9 +104,43 @@ TEST_F(ChosenDateTab, the_wheel_recomputes_nothing_but_an_arrow_key_does)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_EQ(text("Edit6"), QString());
-    QTest::keyClick(CalendarView(calendar), Qt::Key_Left);
-    // The keys go on from the month the wheel brought into view.
-    EXPECT_EQ(text("Edit6"), QStringLiteral("5.07.2021  tarihindeki"));
+    QTest::keyClick(CalendarView(calendar), Qt::Key_Right);
+    EXPECT_EQ(text("Edit6"), QStringLiteral("11.06.2021  tarihindeki"));
+}
+
+TEST_F(ChosenDateTab, opening_and_closing_the_year_list_leaves_the_age_on_the_chosen_day_alone)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    clickCalendar(QDate(2021, 7, 1));
+    pickLastPeriod(QDate(2021, 6, 10));
+    const QString age = text("Edit16");
+    auto *calendar = find<TCalendar>("Calendar1");
+    QToolButton *yearButton = CalendarButton(calendar, "qt_calendar_yearbutton");
+    auto *year = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    QTest::keyClick(year, Qt::Key_Escape);
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    QTest::keyClick(year, Qt::Key_Return);
+    CalendarView(calendar)->setFocus();
+    EXPECT_EQ(text("Edit16"), age);
+}
+
+// 5 pixels clear of the window's sides, as the lists of the other pages.
+TEST_F(ChosenDateTab, its_lists_keep_the_margin_of_the_other_pages)
+{
+    QWidget *page = find("TabItem3");
+    const auto left = [this, page](const char *name) {
+        return find(name)->mapTo(page, QPoint(0, 0)).x();
+    };
+    for (const char *field : {"DateEdit2", "Edit5", "Edit16"})
+        EXPECT_EQ(left(field), 155) << field;
+    EXPECT_EQ(left("SpeedButton3"), 293);
+    EXPECT_EQ(left("ListBox3"), 5);
+    EXPECT_EQ(left("ListBox5"), 5);
+    QTest::mouseClick(find<QToolButton>("SpeedButton3"), Qt::LeftButton);
+    EXPECT_EQ(left("Memo2"), 5);
+    EXPECT_EQ(find("Memo2")->width(), 346);
 }
 
 TEST_F(ChosenDateTab, the_info_button_shows_the_bottom_of_the_explanation_over_the_list)

@@ -246,19 +246,30 @@ TEST_F(DateEditTest, the_drop_down_opens_within_the_screen)
 
 namespace {
 
-TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
-{
+// A date edit with the English month names, in a window whose style sheet
+// draws it at 18 pixels, semibold: "September" is too long for it.
+class DateEditText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
+        edit = new TDateEdit(&window);
+        edit->setObjectName(QStringLiteral("Edit"));
+        edit->setRegionalSettings(
+            RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
+        edit->setDateTime(QDate(2026, 9, 30), 0);
+        edit->setGeometry(0, 0, 186, 32);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     QWidget window;
-    window.setStyleSheet(QStringLiteral("#Edit { font-size: 18px; font-weight: 600; }"));
-    auto *edit = new TDateEdit(&window);
-    edit->setObjectName(QStringLiteral("Edit"));
-    edit->setRegionalSettings(
-        RegionalSettingsFrom(QLocale(QLocale::English, QLocale::UnitedStates)));
-    edit->setDateTime(QDate(2026, 9, 30), 0);
-    edit->setGeometry(0, 0, 186, 32);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto fits = [edit] {
+    TDateEdit *edit = nullptr;
+};
+
+TEST_F(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
+{
+    const auto fits = [this] {
         const QLineEdit *line = edit->findChild<QLineEdit *>();
         const QMargins margins = line->textMargins();
         return QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
@@ -270,6 +281,28 @@ TEST(DateEditText, a_long_month_name_is_drawn_smaller_rather_than_cut)
     EXPECT_TRUE(fits());
     EXPECT_EQ(QFontInfo(edit->findChild<QLineEdit *>()->font()).pixelSize(), 18)
         << "a short month is shown at the edit's own size again";
+}
+
+// The edit draws a long month smaller; its drop-down must not follow, or it
+// would change its look and width from month to month.
+TEST_F(DateEditText, the_drop_down_keeps_one_look_and_width_for_every_month)
+{
+    edit->showPopup();
+    TCalendar *calendar = edit->popupCalendar();
+    const QFont font = calendar->font();
+    const int width = calendar->window()->width();
+    calendar->window()->hide();
+    for (const QDate day : {QDate(2026, 5, 1), QDate(2026, 9, 30), QDate(2026, 12, 31)}) {
+        edit->setDateTime(day, 0);
+        edit->showPopup();
+        EXPECT_EQ(calendar->font(), font) << "opened on month " << day.month();
+        for (int month = 1; month <= 12; ++month) {
+            calendar->setCurrentPage(2026, month);
+            QApplication::processEvents();
+            EXPECT_EQ(calendar->window()->width(), width) << "month " << month;
+        }
+        calendar->window()->hide();
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "ui/tdateedit.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 namespace {
 
 using nuvelta::DateTimeValue;
@@ -119,6 +122,32 @@ TEST_F(LastPeriodTab, each_milestone_row_is_its_weeks_after_the_last_period)
                 << rows[row] << " from " << lastPeriod.toString(Qt::ISODate).toStdString();
         }
     }
+}
+
+// Scrolling the page past the date edit must not change the last period. Qt
+// hands the focus to a widget under a turning wheel before the wheel itself
+// when the widget takes the focus by the wheel; the date edit must not.
+TEST_F(LastPeriodTab, the_wheel_changes_the_date_only_while_the_edit_has_the_focus)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *edit = find<TDateEdit>("DateEdit4");
+    EXPECT_NE(edit->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+    const auto turnWheel = [edit](int degrees) {
+        const QPointF at = edit->rect().center();
+        QWheelEvent wheel(at, edit->mapToGlobal(at), QPoint(), QPoint(0, degrees * 8), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    };
+    find("Edit7")->setFocus();
+    turnWheel(-15);
+    EXPECT_EQ(edit->date(), QDate(2021, 11, 4));
+    EXPECT_EQ(text("Edit7"), QString());
+    edit->setFocus();
+    turnWheel(15);
+    EXPECT_EQ(edit->date(), QDate(2021, 12, 4))
+        << "the part under the pointer, the month, steps up";
+    EXPECT_EQ(text("Edit7"), QStringLiteral("4  Hafta  1  gün"));
 }
 
 } // namespace

@@ -9,16 +9,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 // A main window built with test services, shown on the offscreen platform.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { build(nuvelta_test::FixedNow); }
 
-    void build(nuvelta::DateTimeValue now)
+    void build(nuvelta::DateTimeValue now, nuvelta::RegionalSettings settings = TurkishSettings())
     {
         env.clock = std::make_shared<FakeClock>(now);
-        env.settings = TurkishSettings();
+        env.settings = std::move(settings);
         window = std::make_unique<THeaderFooterwithNavigation>(env.services());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
