@@ -56,7 +56,7 @@ struct BenchWindow {
     {
         window = std::make_unique<THeaderFooterwithNavigation>(FormServices{
             std::make_shared<FixedClock>(Now), boxes, std::make_shared<IgnoringUrlOpener>(),
-            RegionalSettingsFrom(QLocale(QLocale::Turkish, QLocale::Turkey))});
+            RegionalSettingsFrom(QLocale(QLocale::Turkish, QLocale::Turkey)), nullptr, nullptr});
         window->show();
         // Text set on a window that is not on screen skips the repaint
         // requests that a shown one makes.

@@ -17,7 +17,6 @@
 
 #include <QFile>
 #include <array>
-#include <exception>
 #include <utility>
 
 using namespace nuvelta;
@@ -144,15 +143,9 @@ void THeaderFooterwithNavigation::bindHandlers()
     });
 }
 
-// The one place where errors from the handlers end: the error box shows them,
-// what the handler wrote before stays, and the program goes on.
 void THeaderFooterwithNavigation::runHandler(Handler handler)
 {
-    try {
-        (this->*handler)();
-    } catch (const std::exception &error) {
-        services_.messageBoxes->error(ErrorBoxText(QString::fromUtf8(error.what())));
-    }
+    ShowErrorsOf(*services_.messageBoxes, [this, handler] { (this->*handler)(); });
 }
 
 QString THeaderFooterwithNavigation::shortDate(DateTimeValue moment) const
