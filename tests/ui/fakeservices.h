@@ -2,9 +2,13 @@
 
 #include "ui/formservices.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A clock that shows whatever moment the test sets.
 class FakeClock final : public Clock {
@@ -46,15 +50,51 @@ public:
     QStringList opened;
 };
 
-// Services for a window under test: a fixed clock, recording boxes and opener,
-// and the given regional settings (Turkish day.month.year by default).
+// A save dialog that records what it was asked and answers with `answer`:
+// a path as if the user had chosen it, or none as if cancelled.
+class RecordingSaveDialog final : public SaveDialog {
+public:
+    std::optional<QString> chooseSavePath(QWidget *, const QString &caption,
+                                          const QString &fileName, const QString &filter) override
+    {
+        asked << QStringList{caption, fileName, filter};
+        return answer;
+    }
+    std::optional<QString> answer;
+    QList<QStringList> asked; // caption, offered file name, filter
+};
+
+// A printer that prints into a PDF in memory, as if the user had accepted the
+// print dialog.
+class PdfPrinter final : public Printer {
+public:
+    void print(QWidget *, const QString &documentName, const QPageLayout &layout,
+               const PagePainter &paint) override
+    {
+        documentNames << documentName;
+        pdf.clear();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        paint(writer);
+    }
+    QStringList documentNames;
+    QByteArray pdf; // the last print
+};
+
+// Services for a window under test: a fixed clock, recording boxes, opener
+// and save dialog, a printer into memory, and the given regional settings (Turkish day.month.year
+// by default).
 struct TestServices {
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<RecordingMessageBoxes> boxes = std::make_shared<RecordingMessageBoxes>();
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
     nuvelta::RegionalSettings settings;
+    std::shared_ptr<RecordingSaveDialog> saveDialog = std::make_shared<RecordingSaveDialog>();
+    std::shared_ptr<PdfPrinter> printer = std::make_shared<PdfPrinter>();
 
-    FormServices services() const { return {clock, boxes, opener, settings}; }
+    FormServices services() const { return {clock, boxes, opener, settings, saveDialog, printer}; }
 };
 
 nuvelta::RegionalSettings TurkishSettings();
