@@ -226,3 +226,22 @@ TEST_F(ExportedSummary, a_file_that_cannot_be_written_ends_in_the_error_box_and_
               QStringList{QStringLiteral("dosya")});
     EXPECT_EQ(QFileInfo(regular).size(), 0);
 }
+
+// With inputs the rules reject there is no summary to take along: each
+// action says so in the error box and asks, prints and copies nothing.
+TEST_F(ExportedSummary, every_action_on_rejected_inputs_ends_in_the_error_box)
+{
+    window->prefill({LastPeriod, UltrasoundPrefill{LastPeriod.addDays(-10), 1, 0}});
+    ASSERT_FALSE(window->summary().has_value());
+    QApplication::clipboard()->setText(QStringLiteral("önceki"));
+
+    for (const char *button : {"copyButton", "printButton", "pdfButton", "calendarButton"})
+        click(button);
+
+    const QString message =
+        QStringLiteral("Girilen bilgilerle özet hesaplanamadı; önce onları düzeltin.");
+    EXPECT_EQ(env.boxes->errors, QStringList(4, message));
+    EXPECT_EQ(clipboardText(), QStringLiteral("önceki"));
+    EXPECT_TRUE(env.saveDialog->asked.isEmpty());
+    EXPECT_TRUE(env.printer->documentNames.isEmpty());
+}
