@@ -34,7 +34,8 @@ std::string StatusText(int ageDays, DatingHint hint);
 inline constexpr const char *SourcesText =
     "Kaynaklar: ACOG Committee Opinion 700 (2017, doğum tarihinin belirlenmesi), "
     "ACOG Committee Opinion 579 (2013, term tanımları), WHO (preterm alt grupları), "
-    "T.C. Sağlık Bakanlığı Doğum Öncesi Bakım Yönetim Rehberi (2018).";
+    "T.C. Sağlık Bakanlığı Doğum Öncesi Bakım Yönetim Rehberi (2018); taramalar: ACOG "
+    "Practice Bulletin 226, 175, 190 ve 181, GBS için ACOG Committee Opinion 782 (2019).";
 inline constexpr const char *DisclaimerText = "Bu uygulama tıbbi tedavi amaçlı değildir.";
 
 } // namespace nuvelta::dating

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@ using namespace nuvelta::dating;
 
 namespace {
 
-constexpr int WindowWidth = 420;
+constexpr int WindowWidth = 480;
 constexpr int WindowHeight = 640;
 
 QString Text(const std::string &utf8)
@@ -111,6 +112,7 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Kapat"));
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     buttonRow_ = new QHBoxLayout;
     buttonRow_->addStretch();
     buttonRow_->addWidget(close);

@@ -299,6 +299,12 @@ TEST_F(Summary, opens_once_and_takes_the_ultrasound_of_the_last_successful_calcu
     EXPECT_EQ(inSummary<TDateEdit>("lmpEdit")->date(), QDate(2026, 6, 8));
     // 2026-06-08 + 280 = 2027-03-15 against the scan's 2027-03-22: 7 days, kept.
     EXPECT_EQ(summaryText("chosenDueDate"), Short(QDate(2027, 3, 15)));
+
+    QTest::keyClick(summaryWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(summaryWindow()->isVisible()) << "Escape closes it";
+    showTab("TabItem1");
+    openFrom("SummaryButton1");
+    EXPECT_EQ(summaryWindow(), first) << "and the same window opens again";
 }
 
 TEST_F(Summary, never_writes_into_the_tabs)
