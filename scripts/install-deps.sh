@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
     # build
     cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-    # tests and benchmarks
-    googletest libgtest-dev libbenchmark-dev
+    libical-dev
+    # tests and benchmarks; PDFs and calendar files read back
+    googletest libgtest-dev libbenchmark-dev poppler-utils python3-icalendar
     # fuzzing (libFuzzer and the sanitizers' runtime) and the format check
     clang libclang-rt-14-dev clang-format
     # real-window checks: an X server, a window manager, input and screenshots

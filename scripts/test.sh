@@ -12,6 +12,9 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$(nproc)"
 ctest --preset dev -j"$(nproc)"
 
+echo "== The summary's PDF page as a picture"
+bash scripts/ci/summary-pdf.sh
+
 echo "== Package, install and real-window checks"
 bash scripts/ci/package.sh
 

@@ -8,7 +8,7 @@
 #include "calc/parse_whole_number.h"
 #include "calc/shift.h"
 #include "calc/short_date.h"
-#include "errorboxtext.h"
+#include "errorbox.h"
 #include "footerstatus.h"
 #include "pintobottom.h"
 #include "qtdates.h"
@@ -19,7 +19,6 @@
 
 #include <QFile>
 #include <array>
-#include <exception>
 #include <utility>
 
 using namespace nuvelta;
@@ -148,15 +147,9 @@ void THeaderFooterwithNavigation::bindHandlers()
     });
 }
 
-// The one place where errors from the handlers end: the error box shows them,
-// what the handler wrote before stays, and the program goes on.
 void THeaderFooterwithNavigation::runHandler(Handler handler)
 {
-    try {
-        (this->*handler)();
-    } catch (const std::exception &error) {
-        services_.messageBoxes->error(ErrorBoxText(QString::fromUtf8(error.what())));
-    }
+    ShowErrorsOf(*services_.messageBoxes, [this, handler] { (this->*handler)(); });
 }
 
 QString THeaderFooterwithNavigation::shortDate(DateTimeValue moment) const

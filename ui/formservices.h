@@ -5,11 +5,17 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+
+class QPageLayout;
+class QPagedPaintDevice;
+class QWidget;
 
 // What the main window reaches outside itself for: the clock, the two modal
-// message boxes and the web-address opener, plus the user's date conventions
-// and the room the screen has for the window.
+// message boxes, the web-address opener, the save dialog and the printer,
+// plus the user's date conventions and the room the screen has for the window.
 // The program uses the real ones (SystemFormServices); tests hand in their own.
 
 class Clock {
@@ -44,14 +50,37 @@ public:
 // The primary screen's space.
 std::shared_ptr<ScreenSpace> SystemScreenSpace();
 
+class SaveDialog {
+public:
+    virtual ~SaveDialog() = default;
+    // Asks where to save a file, offering `fileName` (its suffix is added to
+    // a name typed without one) and `filter` ("PDF belgesi (*.pdf)"); asks
+    // before an existing file is replaced. None when the user cancels.
+    virtual std::optional<QString> chooseSavePath(QWidget *parent, const QString &caption,
+                                                  const QString &fileName,
+                                                  const QString &filter) = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    using PagePainter = std::function<void(QPagedPaintDevice &)>;
+    // The print dialog, set to `layout`; once the user accepts it, `paint`
+    // draws the document on the chosen printer. Nothing when cancelled.
+    virtual void print(QWidget *parent, const QString &documentName, const QPageLayout &layout,
+                       const PagePainter &paint) = 0;
+};
+
 struct FormServices {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<MessageBoxes> messageBoxes;
     std::shared_ptr<UrlOpener> urlOpener;
     nuvelta::RegionalSettings regionalSettings;
     std::shared_ptr<ScreenSpace> screen = SystemScreenSpace();
+    std::shared_ptr<SaveDialog> saveDialog;
+    std::shared_ptr<Printer> printer;
 };
 
-// The computer's clock, Qt's message boxes, the system's URL opener and the
-// user's regional settings.
+// The computer's clock, Qt's message boxes, the system's URL opener, Qt's
+// save dialog and print dialog, and the user's regional settings.
 FormServices SystemFormServices();

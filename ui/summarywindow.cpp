@@ -3,6 +3,7 @@
 #include "calc/dating_text.h"
 #include "calc/short_date.h"
 #include "qtdates.h"
+#include "summaryexports.h"
 #include "tdateedit.h"
 
 #include <QAbstractItemView>
@@ -126,6 +127,7 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     page->addLayout(buttons);
 
     recompute();
+    new SummaryExports(this, services_);
 }
 
 TDateEdit *SummaryWindow::newDateEdit(const char *name)

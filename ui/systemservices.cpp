@@ -5,8 +5,14 @@
 #include "systemregionalsettings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -48,6 +54,37 @@ public:
     }
 };
 
+// Starts in the user's documents folder; QFileDialog itself asks before it
+// lets an existing file be replaced.
+class QtSaveDialog final : public SaveDialog {
+public:
+    std::optional<QString> chooseSavePath(QWidget *parent, const QString &caption,
+                                          const QString &fileName, const QString &filter) override
+    {
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QFileDialog dialog(parent, caption, documents.filePath(fileName), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QFileInfo(fileName).suffix());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+class QtPrinter final : public Printer {
+public:
+    void print(QWidget *parent, const QString &documentName, const QPageLayout &layout,
+               const PagePainter &paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(documentName);
+        printer.setPageLayout(layout);
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted)
+            paint(printer);
+    }
+};
+
 } // namespace
 
 std::shared_ptr<ScreenSpace> SystemScreenSpace()
@@ -57,6 +94,11 @@ std::shared_ptr<ScreenSpace> SystemScreenSpace()
 
 FormServices SystemFormServices()
 {
-    return {std::make_shared<SystemClock>(), std::make_shared<QtMessageBoxes>(),
-            std::make_shared<SystemUrlOpener>(), SystemRegionalSettings()};
+    return {std::make_shared<SystemClock>(),
+            std::make_shared<QtMessageBoxes>(),
+            std::make_shared<SystemUrlOpener>(),
+            SystemRegionalSettings(),
+            SystemScreenSpace(),
+            std::make_shared<QtSaveDialog>(),
+            std::make_shared<QtPrinter>()};
 }

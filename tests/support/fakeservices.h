@@ -3,11 +3,15 @@
 #include "ui/formservices.h"
 #include "ui/systemregionalsettings.h"
 
+#include <QBuffer>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The stand-ins the window tests and the benchmarks hand to the window in
 // place of the computer's clock, message boxes and URL opener.
@@ -78,16 +82,55 @@ public:
     QRect space{0, 0, 1920, 1040};
 };
 
-// Services for a window under test: a fixed clock, recording boxes and opener,
-// the given regional settings (Turkish day.month.year by default) and screen.
+// A save dialog that records what it was asked and answers with `answer`:
+// a path as if the user had chosen it, or none as if cancelled.
+class RecordingSaveDialog final : public SaveDialog {
+public:
+    std::optional<QString> chooseSavePath(QWidget *, const QString &caption,
+                                          const QString &fileName, const QString &filter) override
+    {
+        asked << QStringList{caption, fileName, filter};
+        return answer;
+    }
+    std::optional<QString> answer;
+    QList<QStringList> asked; // caption, offered file name, filter
+};
+
+// A printer that prints into a PDF in memory, as if the user had accepted the
+// print dialog.
+class PdfPrinter final : public Printer {
+public:
+    void print(QWidget *, const QString &documentName, const QPageLayout &layout,
+               const PagePainter &paint) override
+    {
+        documentNames << documentName;
+        pdf.clear();
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        paint(writer);
+    }
+    QStringList documentNames;
+    QByteArray pdf; // the last print
+};
+
+// Services for a window under test: a fixed clock, recording boxes, opener
+// and save dialog, a printer into memory, the given regional settings
+// (Turkish day.month.year by default) and screen.
 struct TestServices {
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<RecordingMessageBoxes> boxes = std::make_shared<RecordingMessageBoxes>();
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
     nuvelta::RegionalSettings settings;
     std::shared_ptr<FakeScreenSpace> screen = std::make_shared<FakeScreenSpace>();
+    std::shared_ptr<RecordingSaveDialog> saveDialog = std::make_shared<RecordingSaveDialog>();
+    std::shared_ptr<PdfPrinter> printer = std::make_shared<PdfPrinter>();
 
-    FormServices services() const { return {clock, boxes, opener, settings, screen}; }
+    FormServices services() const
+    {
+        return {clock, boxes, opener, settings, screen, saveDialog, printer};
+    }
 };
 
 inline nuvelta::RegionalSettings TurkishSettings()

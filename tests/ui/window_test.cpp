@@ -1,5 +1,5 @@
 #include "ui/applicationtitle.h"
-#include "ui/errorboxtext.h"
+#include "ui/errorbox.h"
 #include "windowfixture.h"
 
 #include <QAction>

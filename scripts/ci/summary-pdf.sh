@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Writes the dating summary's PDF as the PDF test does (through the window's
+# "PDF olarak kaydet" button) and keeps its page as a picture beside the
+# screenshots: build/screenshots/summary-pdf.png (and the PDF itself).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+shots=$root/build/screenshots
+mkdir -p "$shots"
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j2 --target nuvelta_ui_tests
+rm -f "$shots/summary-pdf.pdf" "$shots/summary-pdf.png"
+NUVELTA_SUMMARY_PDF=$shots/summary-pdf.pdf QT_QPA_PLATFORM=offscreen \
+    build/dev/tests/nuvelta_ui_tests --gtest_filter='ExportedSummary.pdf_*' >/dev/null
+pdftoppm -png -r 60 -singlefile "$shots/summary-pdf.pdf" "$shots/summary-pdf"
+echo "summary-pdf: $shots/summary-pdf.png"

@@ -1,0 +1,128 @@
+#include "summaryexportfixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <libical/ical.h>
+
+namespace {
+
+// What a calendar program needs to show an event on the right days.
+struct CalendarEvent {
+    QDate start;
+    QDate end; // exclusive
+    QString summary;
+    QString description;
+};
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QDate DayOf(icaltimetype time)
+{
+    EXPECT_TRUE(time.is_date) << icaltime_as_ical_string(time);
+    return {time.year, time.month, time.day};
+}
+
+} // namespace
+
+class CalendarFile : public SummaryExportTest {
+protected:
+    // The due date first, then each visit's window, as the events must be.
+    static QList<CalendarEvent> Expected()
+    {
+        QList<CalendarEvent> events{
+            {DueDate, DueDate.addDays(1), QStringLiteral("Tahmini doğum tarihi"), QString()}};
+        for (const ExpectedRow &row : ExpectedSchedule())
+            events.append({row.first, row.last.addDays(1), row.name,
+                           QStringLiteral("Gebelik haftası: ") + row.weeks + QLatin1Char('.')});
+        return events;
+    }
+
+    // The events in order, on the expected days, with the summary and the
+    // start of the description (the disclaimer follows it).
+    static void expectSameEvents(const QList<CalendarEvent> &events)
+    {
+        const QList<CalendarEvent> expected = Expected();
+        ASSERT_EQ(events.size(), expected.size());
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].start, expected[i].start) << expected[i].summary.toStdString();
+            EXPECT_EQ(events[i].end, expected[i].end) << expected[i].summary.toStdString();
+            EXPECT_EQ(events[i].summary, expected[i].summary);
+            EXPECT_TRUE(events[i].description.startsWith(expected[i].description))
+                << events[i].description.toStdString();
+            EXPECT_TRUE(events[i].description.endsWith(
+                QStringLiteral("Bu uygulama tıbbi tedavi amaçlı değildir.")))
+                << events[i].description.toStdString();
+        }
+    }
+
+    QString savedCalendar()
+    {
+        const QString path = saveAs("calendarButton", QStringLiteral("takvim.ics"));
+        EXPECT_TRUE(env.boxes->shown.isEmpty()) << env.boxes->shown.join('\n').toStdString();
+        return path;
+    }
+};
+
+TEST_F(CalendarFile, libical_reads_back_an_all_day_event_for_the_due_date_and_each_window)
+{
+    const QByteArray text = Contents(savedCalendar());
+    icalcomponent *calendar = icalparser_parse_string(text.constData());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(icalcomponent_isa(calendar), ICAL_VCALENDAR_COMPONENT);
+    EXPECT_EQ(icalcomponent_count_errors(calendar), 0);
+    EXPECT_TRUE(QString::fromUtf8(icalproperty_get_prodid(icalcomponent_get_first_property(
+                                      calendar, ICAL_PRODID_PROPERTY)))
+                    .contains(QStringLiteral("Nuvelta")));
+
+    const QDateTime stampExpected =
+        QDateTime(Today, QTime(14, 35)).toUTC(); // the clock's moment, in UTC
+    QList<CalendarEvent> events;
+    QSet<QString> uids;
+    for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        events.append({DayOf(icalcomponent_get_dtstart(event)),
+                       DayOf(icalcomponent_get_dtend(event)),
+                       QString::fromUtf8(icalcomponent_get_summary(event)),
+                       QString::fromUtf8(icalcomponent_get_description(event))});
+        uids.insert(QString::fromUtf8(icalcomponent_get_uid(event)));
+        const icaltimetype stamp = icalcomponent_get_dtstamp(event);
+        EXPECT_TRUE(icaltime_is_utc(stamp));
+        EXPECT_EQ(icaltime_as_timet(stamp), stampExpected.toSecsSinceEpoch());
+    }
+    icalcomponent_free(calendar);
+
+    expectSameEvents(events);
+    EXPECT_EQ(uids.size(), events.size()) << "one UID an event";
+    EXPECT_TRUE(text.contains("DTSTART;VALUE=DATE:20270308\r\n"));
+    EXPECT_TRUE(text.contains("DTEND;VALUE=DATE:20270309\r\n"));
+}
+
+// A second reader, written independently of libical, sees the same days,
+// the Turkish summaries and each window's weeks.
+TEST_F(CalendarFile, python_icalendar_reads_the_same_days_and_turkish_texts)
+{
+    const QString path = savedCalendar();
+    QProcess reader;
+    reader.start(QStringLiteral(NUVELTA_PYTHON3),
+                 {QStringLiteral(NUVELTA_TEST_SOURCE_DIR "/ui/read_calendar.py"), path});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+
+    QList<CalendarEvent> events;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        events.append({QDate::fromString(fields[0], Qt::ISODate),
+                       QDate::fromString(fields[1], Qt::ISODate), fields[2], fields[3]});
+    }
+    expectSameEvents(events);
+    EXPECT_TRUE(events.value(0).description.contains(QStringLiteral("son adet")))
+        << "the reason the due date holds: " << events.value(0).description.toStdString();
+}

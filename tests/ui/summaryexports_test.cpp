@@ -1,0 +1,247 @@
+#include "summaryexportfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+// A tool's standard output, or an empty string when it fails.
+QString OutputOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first table of an HTML document, as a word processor reads it.
+QList<QStringList> FirstTableWithHeader(const QString &html, const QString &firstHeader)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->cellAt(0, 0).firstCursorPosition().block().text() != firstHeader)
+            continue;
+        QList<QStringList> rows;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+                cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                                   QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    return {};
+}
+
+} // namespace
+
+class ExportedSummary : public SummaryExportTest {
+protected:
+    // Everything an export must hold, however it lays it out: the due date
+    // and each schedule row's name and days.
+    void expectWholeSummaryIn(const QString &text) const
+    {
+        const QString flat = text.simplified();
+        EXPECT_TRUE(flat.contains(Short(DueDate))) << "due date " << Short(DueDate).toStdString();
+        for (const ExpectedRow &row : ExpectedSchedule()) {
+            EXPECT_TRUE(flat.contains(row.name)) << row.name.toStdString();
+            EXPECT_TRUE(flat.contains(Short(row.first) + QLatin1Char(' ') + Short(row.last)))
+                << row.name.toStdString() << " from " << Short(row.first).toStdString();
+        }
+        EXPECT_TRUE(flat.contains(QStringLiteral("Bu uygulama tıbbi tedavi amaçlı değildir.")));
+    }
+
+    static QString PdfText(const QString &path)
+    {
+        return OutputOf(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    }
+
+    static void skipWithoutPoppler()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (Debian poppler-utils) is not installed, so the PDF "
+                            "cannot be read back";
+    }
+
+    // One A4 page, as poppler measures it.
+    static void expectOneA4Page(const QString &path)
+    {
+        const QString info = OutputOf(QStringLiteral("pdfinfo"), {path});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    }
+
+    QString clipboardText() const { return QApplication::clipboard()->mimeData()->text(); }
+};
+
+TEST_F(ExportedSummary, copy_puts_text_and_html_with_the_due_date_and_every_row_on_the_clipboard)
+{
+    QApplication::clipboard()->clear();
+    click("copyButton");
+
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasText());
+    ASSERT_TRUE(copied->hasHtml());
+    expectWholeSummaryIn(copied->text());
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("Nuvelta 1.0.0.0")));
+    EXPECT_TRUE(copied->text().contains(Short(Today)));
+
+    const QList<QStringList> table =
+        FirstTableWithHeader(copied->html(), QStringLiteral("İzlem / tarama"));
+    const QList<ExpectedRow> expected = ExpectedSchedule();
+    ASSERT_EQ(table.size(), expected.size() + 1) << "a header and a row a visit";
+    for (qsizetype r = 0; r < expected.size(); ++r) {
+        const QStringList &cells = table[r + 1];
+        ASSERT_EQ(cells.size(), 5);
+        EXPECT_EQ(cells[0], expected[r].name);
+        EXPECT_EQ(cells[2], Short(expected[r].first)) << cells[0].toStdString();
+        EXPECT_EQ(cells[3], Short(expected[r].last)) << cells[0].toStdString();
+    }
+    EXPECT_TRUE(env.boxes->shown.isEmpty()) << env.boxes->shown.join('\n').toStdString();
+}
+
+// In a fixed-width font every schedule column starts at the same place.
+TEST_F(ExportedSummary, copied_text_aligns_the_schedule_in_columns)
+{
+    click("copyButton");
+    const QStringList lines = clipboardText().split(QLatin1Char('\n'));
+    const auto header = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+        return line.trimmed().startsWith(QStringLiteral("İzlem / tarama"));
+    });
+    ASSERT_NE(header, lines.end());
+    const qsizetype firstDayColumn = header->indexOf(QStringLiteral("İlk gün"));
+    const qsizetype lastDayColumn = header->indexOf(QStringLiteral("Son gün"));
+    const QList<ExpectedRow> expected = ExpectedSchedule();
+    for (qsizetype r = 0; r < expected.size(); ++r) {
+        const QString &line = *(header + 1 + r);
+        EXPECT_EQ(line.indexOf(Short(expected[r].first)), firstDayColumn) << line.toStdString();
+        EXPECT_EQ(line.indexOf(Short(expected[r].last), firstDayColumn + 1), lastDayColumn)
+            << line.toStdString();
+        EXPECT_FALSE(line.endsWith(QLatin1Char(' '))) << line.toStdString();
+    }
+}
+
+// Ctrl+C copies the summary unless the focused field has a selection, which
+// it then copies as any field does.
+TEST_F(ExportedSummary, ctrl_c_copies_the_summary_only_when_no_text_is_selected)
+{
+    auto *dueDate = window->findChild<QLineEdit *>(QStringLiteral("chosenDueDate"));
+    ASSERT_NE(dueDate, nullptr);
+    window->activateWindow();
+    dueDate->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QApplication::clipboard()->setText(QStringLiteral("önceki"));
+    QTest::keyClick(dueDate, Qt::Key_C, Qt::ControlModifier);
+    expectWholeSummaryIn(clipboardText());
+
+    dueDate->selectAll();
+    QTest::keyClick(dueDate, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), Short(DueDate));
+}
+
+TEST_F(ExportedSummary, pdf_is_one_a4_page_whose_text_holds_the_summary)
+{
+    skipWithoutPoppler();
+    const QString path = saveAs("pdfButton", QStringLiteral("özet.pdf"));
+
+    ASSERT_EQ(env.saveDialog->asked.size(), 1);
+    EXPECT_EQ(env.saveDialog->asked[0], (QStringList{QStringLiteral("PDF olarak kaydet"),
+                                                     QStringLiteral("gebelik-ozeti-2027-03-08.pdf"),
+                                                     QStringLiteral("PDF belgesi (*.pdf)")}));
+    EXPECT_TRUE(env.boxes->shown.isEmpty()) << env.boxes->shown.join('\n').toStdString();
+    const QString text = PdfText(path);
+    expectWholeSummaryIn(text);
+    for (const char *part : {"Gebelik Özeti", "Nuvelta 1.0.0.0", "Son adet tarihi", "Gebelik yaşı",
+                             "23+0", "2. trimester", "Term durumu", "Kaynaklar: ACOG"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    expectOneA4Page(path);
+
+    // For the pictures CI keeps beside the screenshots.
+    if (const QString copy = qEnvironmentVariable("NUVELTA_SUMMARY_PDF"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy)) << copy.toStdString();
+    }
+}
+
+TEST_F(ExportedSummary, ctrl_p_prints_the_same_page_on_the_chosen_printer)
+{
+    skipWithoutPoppler();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(env.printer->documentNames, QStringList{QStringLiteral("Gebelik Özeti")});
+
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    QFile printed(path);
+    ASSERT_TRUE(printed.open(QIODevice::WriteOnly));
+    printed.write(env.printer->pdf);
+    printed.close();
+    expectWholeSummaryIn(PdfText(path));
+    expectOneA4Page(path);
+}
+
+TEST_F(ExportedSummary, a_cancelled_save_dialog_writes_nothing_and_says_nothing)
+{
+    env.saveDialog->answer.reset();
+    click("pdfButton");
+    click("calendarButton");
+    ASSERT_EQ(env.saveDialog->asked.size(), 2);
+    EXPECT_EQ(env.saveDialog->asked[1][1], QStringLiteral("gebelik-ozeti-2027-03-08.ics"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(env.boxes->shown.isEmpty());
+}
+
+TEST_F(ExportedSummary, a_file_that_cannot_be_written_ends_in_the_error_box_and_leaves_nothing)
+{
+    // Not even root can make a folder inside a regular file.
+    QFile regular(folder.filePath(QStringLiteral("dosya")));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    const QString path = saveAs("calendarButton", QStringLiteral("dosya/özet.ics"));
+
+    ASSERT_EQ(env.boxes->errors.size(), 1);
+    EXPECT_TRUE(env.boxes->errors[0].startsWith(
+        QStringLiteral("\"%1\" dosyası kaydedilemedi: ").arg(QDir::toNativeSeparators(path))))
+        << env.boxes->errors[0].toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("dosya")});
+    EXPECT_EQ(QFileInfo(regular).size(), 0);
+}
+
+// With inputs the rules reject there is no summary to take along: each
+// action says so in the error box and asks, prints and copies nothing.
+TEST_F(ExportedSummary, every_action_on_rejected_inputs_ends_in_the_error_box)
+{
+    window->prefill({LastPeriod, UltrasoundPrefill{LastPeriod.addDays(-10), 1, 0}});
+    ASSERT_FALSE(window->summary().has_value());
+    QApplication::clipboard()->setText(QStringLiteral("önceki"));
+
+    for (const char *button : {"copyButton", "printButton", "pdfButton", "calendarButton"})
+        click(button);
+
+    const QString message =
+        QStringLiteral("Girilen bilgilerle özet hesaplanamadı; önce onları düzeltin.");
+    EXPECT_EQ(env.boxes->errors, QStringList(4, message));
+    EXPECT_EQ(clipboardText(), QStringLiteral("önceki"));
+    EXPECT_TRUE(env.saveDialog->asked.isEmpty());
+    EXPECT_TRUE(env.printer->documentNames.isEmpty());
+}

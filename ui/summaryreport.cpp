@@ -1,0 +1,127 @@
+#include "summaryreport.h"
+
+#include "aboutinfo.h"
+#include "calc/dating_text.h"
+#include "calc/short_date.h"
+#include "qtdates.h"
+
+using namespace nuvelta;
+using namespace nuvelta::dating;
+
+namespace {
+
+QString Text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QString ShortDate(QDate day, const RegionalSettings &settings)
+{
+    return Text(ShortDateText(EncodeDate(CivilDateOf(day)), settings));
+}
+
+ReportDate DateOf(const QString &label, Date day, const RegionalSettings &settings)
+{
+    const QDate date = QDateOf(day);
+    return {label, date, ShortDate(date, settings)};
+}
+
+QString EmbryoText(EmbryoAge embryo)
+{
+    return QString::number(static_cast<int>(embryo)) + QStringLiteral(". gün embriyosu");
+}
+
+QList<ReportLine> InputLines(const DatingInputs &inputs, const RegionalSettings &settings)
+{
+    const auto date = [&settings](Date day) { return ShortDate(QDateOf(day), settings); };
+    QList<ReportLine> lines{
+        {QStringLiteral("Son adet tarihi"), date(inputs.lastPeriod)},
+        {QStringLiteral("Adet döngüsü"),
+         QString::number(inputs.cycleLength) + QStringLiteral(" gün")},
+    };
+    if (const auto &exam = inputs.ultrasound)
+        lines.append({QStringLiteral("Ultrason"), date(exam->date) + QStringLiteral(", ölçülen ") +
+                                                      Text(AgeText(exam->measured))});
+    if (const auto &transfer = inputs.transfer)
+        lines.append({QStringLiteral("Tüp bebek (IVF) transferi"),
+                      date(transfer->date) + QStringLiteral(", ") + EmbryoText(transfer->embryo)});
+    return lines;
+}
+
+QList<ReportLine> TodayLines(const DatingSummary &summary)
+{
+    const bool started = summary.ageTodayDays >= 0;
+    const auto ifStarted = [started](const std::string &text) {
+        return started ? Text(text) : QStringLiteral("—");
+    };
+    QList<ReportLine> lines{
+        {QStringLiteral("Gebelik yaşı"), ifStarted(AgeText(AsWeeksDays(summary.ageTodayDays)))},
+        {QStringLiteral("Trimester"), ifStarted(TrimesterText(summary.trimester))},
+        {QStringLiteral("Term durumu"), ifStarted(TermStatusText(summary.termStatus))},
+    };
+    if (summary.hint != DatingHint::None)
+        lines.append({QStringLiteral("Dikkat"), Text(HintText(summary.hint))});
+    return lines;
+}
+
+} // namespace
+
+SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &madeAt,
+                                const RegionalSettings &settings)
+{
+    SummaryReport report;
+    report.title = QStringLiteral("Gebelik Özeti");
+    report.programName = QString::fromUtf8(about::ProgramName);
+    report.programVersion = QString::fromUtf8(about::ProgramVersion);
+    report.madeAt = madeAt;
+    report.madeOnText = ShortDate(madeAt.date(), settings);
+    report.inputs = InputLines(summary.inputs, settings);
+    report.dueDate =
+        DateOf(QStringLiteral("Tahmini doğum tarihi"), summary.choice.dueDate, settings);
+    report.dueDateReason = Text(ReasonText(summary.choice));
+    report.today = TodayLines(summary);
+    for (const auto &[status, day] : summary.termStarts) {
+        const std::string label =
+            TermStatusText(status) + " (" + AgeText(AsWeeksDays(TermStatusFirstDay(status))) + ")";
+        report.termStarts.append(DateOf(Text(label), day, settings));
+    }
+    for (const ScheduleRow &row : summary.schedule) {
+        const QDate first = QDateOf(row.firstDate);
+        const QDate last = QDateOf(row.lastDate);
+        report.schedule.append({Text(row.item->name), Text(WindowText(*row.item)), first,
+                                ShortDate(first, settings), last, ShortDate(last, settings),
+                                row.timing, Text(TimingText(row.timing))});
+    }
+    report.sources = QString::fromUtf8(SourcesText);
+    report.disclaimer = QString::fromUtf8(DisclaimerText);
+    return report;
+}
+
+QList<ReportSection> LabelledSections(const SummaryReport &report)
+{
+    QList<ReportLine> termStarts;
+    for (const ReportDate &start : report.termStarts)
+        termStarts.append({start.label, start.text});
+    return {
+        {QStringLiteral("Girilen bilgiler"), report.inputs},
+        {QStringLiteral("Bugün"), report.today},
+        {QStringLiteral("Dönemlerin başladığı tarihler"), termStarts},
+    };
+}
+
+QString ScheduleTitle()
+{
+    return QStringLiteral("İzlemler ve taramalar");
+}
+
+QStringList ScheduleColumnTitles()
+{
+    return {QStringLiteral("İzlem / tarama"), QStringLiteral("Hafta"), QStringLiteral("İlk gün"),
+            QStringLiteral("Son gün"), QStringLiteral("Durum")};
+}
+
+QString MadeByLine(const SummaryReport &report)
+{
+    return report.programName + QLatin1Char(' ') + report.programVersion + QStringLiteral(" · ") +
+           report.madeOnText + QStringLiteral(" tarihinde hazırlandı");
+}
