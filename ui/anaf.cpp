@@ -66,6 +66,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     SetUpAccessibility(this);
     setStyleSheet(StyleSheet());
     restrictNumberFields();
+    layOutLastPeriodResultsUnshaped();
     new PinToBottom(ui_->Memo2, Memo2Height);
     new PinToBottom(ui_->Memo3, Memo3Height);
     ScrollPagesWhenLow(ui_->TabControl1, PageHeight);
@@ -91,6 +92,19 @@ void THeaderFooterwithNavigation::startDateEditsAtNow()
     ui_->Calendar1->setTodaySource(today);
     ui_->Calendar1->setFirstDayOfWeek(
         static_cast<Qt::DayOfWeek>(services_.regionalSettings.firstDayOfWeek));
+}
+
+// The last-period tab rewrites its eight fields at every keystroke in its date
+// edit. Their texts (digits, separators, and the age's words in semibold) need
+// no text shaping, and laid out without it they look the same in half the time.
+void THeaderFooterwithNavigation::layOutLastPeriodResultsUnshaped()
+{
+    for (QLineEdit *edit : {ui_->Edit7, ui_->Edit8, ui_->Edit9, ui_->Edit10, ui_->Edit11,
+                            ui_->Edit12, ui_->Edit13, ui_->Edit14}) {
+        QFont font = edit->font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        edit->setFont(font);
+    }
 }
 
 void THeaderFooterwithNavigation::restrictNumberFields()

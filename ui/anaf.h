@@ -62,6 +62,7 @@ private:
     void bindHandlers();
     void startDateEditsAtNow();
     void restrictNumberFields();
+    void layOutLastPeriodResultsUnshaped();
     void fillAboutPage();
     QString shortDate(nuvelta::DateTimeValue moment) const;
     QDate today() const;

@@ -3,10 +3,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-namespace {
-constexpr int SmallestPixelSize = 9;
-}
-
 QFont FontToFit(QFont font, const QString &text, int width)
 {
     if (font.pixelSize() <= 0)

@@ -13,18 +13,28 @@ void ShowFooterStatus(QLabel *status, QAbstractButton *summaryButton, QDate last
 {
     const int age = static_cast<int>(lastPeriod.daysTo(today));
     const DatingHint hint = HintFor(age, SysDaysOf(lastPeriod), SysDaysOf(today));
-    QStringList parts;
-    if (const QString line = QString::fromStdString(StatusText(age, hint)); !line.isEmpty())
-        parts << line.toHtmlEscaped();
-    if (const QString warning = QString::fromStdString(HintText(hint)); !warning.isEmpty())
+    const QString line = QString::fromStdString(StatusText(age, hint));
+    const QString warning = QString::fromStdString(HintText(hint));
+    // The last-period tab runs this at every keystroke: only a hint needs the
+    // rich-text engine, and an unchanged line is not laid out again.
+    QString text = line;
+    if (!warning.isEmpty()) {
+        QStringList parts;
+        if (!line.isEmpty())
+            parts << line.toHtmlEscaped();
         parts << QStringLiteral("<span style=\"background-color:#ffc107; color:#2b2100;\">"
                                 "&nbsp;%1&nbsp;</span>")
                      .arg(warning.toHtmlEscaped());
-    status->setText(parts.join(QStringLiteral(" · ")));
-    // What a screen reader says, without the markup.
-    status->setAccessibleName(QStringLiteral("Gebelik durumu"));
-    status->setAccessibleDescription(
-        QString::fromStdString(StatusText(age, hint) + " " + HintText(hint)).trimmed());
-    status->show();
-    summaryButton->show();
+        text = parts.join(QStringLiteral(" · "));
+    }
+    if (status->text() != text) {
+        status->setTextFormat(warning.isEmpty() ? Qt::PlainText : Qt::RichText);
+        status->setText(text);
+        // What a screen reader says, without the markup.
+        status->setAccessibleName(QStringLiteral("Gebelik durumu"));
+        status->setAccessibleDescription((line + QLatin1Char(' ') + warning).trimmed());
+    }
+    for (QWidget *shown : {static_cast<QWidget *>(status), static_cast<QWidget *>(summaryButton)})
+        if (shown->isHidden())
+            shown->show();
 }

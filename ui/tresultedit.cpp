@@ -49,7 +49,9 @@ void TResultEdit::fitText()
     natural.setPixelSize(naturalPixelSize_);
     const int room = textRect().width() - CursorRoom;
     const QFont fitted = FontToFit(natural, text(), room);
-    elided_ = QFontMetrics(fitted).horizontalAdvance(text()) > room;
+    // Only at the smallest size can the text still be too wide.
+    elided_ = fitted.pixelSize() <= SmallestPixelSize &&
+              QFontMetrics(fitted).horizontalAdvance(text()) > room;
     update();
     const int wanted = fitted.pixelSize() < naturalPixelSize_ ? fitted.pixelSize() : 0;
     if (wanted == fittedPixelSize_)
