@@ -53,29 +53,10 @@ fail() {
     exit 1
 }
 
-# A screen with room for the window and its frame at this scale. Xvfb picks
-# a free display number itself and writes it to fd 3 once it accepts clients.
-screen_width=$(($(scaled 356) + 400))
-screen_height=$(($(scaled 604) + 200))
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ $(cat "$work/display") == *[0-9]* ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-display=$(tr -dc 0-9 <"$work/display")
-[[ -n $display ]] || fail "Xvfb gave no display number"
-export DISPLAY=:$display
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+# A screen with room for the window and its frame at this scale.
+# shellcheck source=xsession.sh
+source "$root/scripts/ci/xsession.sh"
+start_x_session "$work" "$(($(scaled 356) + 400))x$(($(scaled 604) + 200))"
 
 mkdir -m 700 "$work/runtime"
 scale_env=()

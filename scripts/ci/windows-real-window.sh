@@ -40,9 +40,10 @@ work=$(mktemp -d)
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 xvfb_pid='' wm_pid='' app_pid=''
-stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
 cleanup() {
-    [[ -n $app_pid ]] && stop_wine
+    # Wine's processes first, while their X server still runs.
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
     for pid in $app_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -56,22 +57,9 @@ fail() {
 }
 step() { echo "windows-real-window: $*"; }
 
-# The X server and the window manager.
-Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ $(cat "$work/display") == *[0-9]* ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-export DISPLAY=:$(tr -dc 0-9 <"$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+# shellcheck source=xsession.sh
+source "$root/scripts/ci/xsession.sh"
+start_x_session "$work" 1024x800
 
 # wine's browser is a recorder: what the shell hands on is what it writes.
 cat >"$work/browser" <<BROWSER

@@ -1,0 +1,28 @@
+# A private X server with a window manager, for the real-window checks.
+# Source it, then call start_x_session WORK_DIR WIDTHxHEIGHT: it starts Xvfb
+# and openbox, sets xvfb_pid and wm_pid for the caller's clean-up, and exports
+# DISPLAY. It reports problems through the caller's `fail`.
+
+start_x_session() { # work_dir screen_size
+    # Xvfb picks a free display number itself and writes it to fd 3 once it
+    # accepts clients.
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ $(cat "$1/display") == *[0-9]* ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
+        sleep 0.1
+    done
+    local display
+    display=$(tr -dc 0-9 <"$1/display")
+    [[ -n $display ]] || fail "Xvfb gave no display number"
+    export DISPLAY=:$display
+
+    openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+}
