@@ -37,18 +37,9 @@ registry_value() { # name
 
 work=$(mktemp -d)
 xvfb_pid='' wm_pid=''
-cleanup() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-    for pid in $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=xsession.sh
 source "$root/scripts/ci/xsession.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
 start_x_session "$work" 1024x768
 
 step "silent install of $(basename "$setup")"

@@ -40,25 +40,15 @@ work=$(mktemp -d)
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 xvfb_pid='' wm_pid='' app_pid=''
-cleanup() {
-    # Wine's processes first, while their X server still runs.
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-    for pid in $app_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=xsession.sh
+source "$root/scripts/ci/xsession.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
 fail() {
     echo "windows-real-window: FAILED: $*" >&2
     exit 1
 }
 step() { echo "windows-real-window: $*"; }
 
-# shellcheck source=xsession.sh
-source "$root/scripts/ci/xsession.sh"
 start_x_session "$work" 1024x800
 
 # wine's browser is a recorder: what the shell hands on is what it writes.

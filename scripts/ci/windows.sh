@@ -77,16 +77,7 @@ echo "version ${want[FileVersion]}, ${want[CompanyName]}, ${want[LegalCopyright]
 step "every test program under wine (offscreen platform)"
 work=$(mktemp -d)
 xvfb_pid='' wm_pid=''
-stop_session() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-    for pid in $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    xvfb_pid='' wm_pid=''
-}
-trap 'stop_session; rm -rf "$work"' EXIT
+trap 'stop_x_session; rm -rf "$work"' EXIT
 # shellcheck source=xsession.sh
 source scripts/ci/xsession.sh
 start_x_session "$work" 1024x768
@@ -101,7 +92,7 @@ for test in "${tests[@]}"; do
         "$work/test.log"
     echo "$(basename "$test"): $(grep -E '^\[  PASSED  \]' "$work/test.log")"
 done
-stop_session
+stop_x_session
 
 step "real window under wine"
 bash scripts/ci/windows-real-window.sh "$exe"

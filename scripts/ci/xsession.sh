@@ -1,7 +1,7 @@
 # A private X server with a window manager, for the real-window checks.
 # Source it, then call start_x_session WORK_DIR WIDTHxHEIGHT: it starts Xvfb
 # and openbox, sets xvfb_pid and wm_pid for the caller's clean-up, and exports
-# DISPLAY. It reports problems through the caller's `fail`.
+# DISPLAY; stop_x_session ends them. Problems go to the caller's `fail`.
 
 start_x_session() { # work_dir screen_size
     # Xvfb picks a free display number itself and writes it to fd 3 once it
@@ -25,4 +25,18 @@ start_x_session() { # work_dir screen_size
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+}
+
+# Ends what start_x_session started. Programs under wine (WINEPREFIX set) go
+# first, while their X server still runs.
+stop_x_session() {
+    if [[ -n ${WINEPREFIX:-} ]]; then
+        /usr/lib/wine/wineserver -k 2>/dev/null || true
+        /usr/lib/wine/wineserver -w 2>/dev/null || true
+    fi
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xvfb_pid='' wm_pid=''
 }
