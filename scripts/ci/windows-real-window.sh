@@ -153,9 +153,10 @@ close 'Nuvelta '
 step "closed through the window manager with exit code 0"
 
 # The notice box's caption is the program file's name: a renamed copy shows
-# its own.
-cp "$program" "$work/GEBELIK.HESABI.exe"
-start "$work/GEBELIK.HESABI.exe" 'Nuvelta '
+# its own. The copy keeps the files beside it (Qt's translations).
+cp -r "$(dirname "$program")" "$work/copy"
+mv "$work/copy/$(basename "$program")" "$work/copy/GEBELIK.HESABI.exe"
+start "$work/copy/GEBELIK.HESABI.exe" 'Nuvelta '
 click 133 24
 click 248 224
 xdotool type 50 # weeks, above the warning's limit

@@ -102,8 +102,10 @@ cmake --build --preset windows --target installer
 setup=$build/Nuvelta-1.0.0.0-windows-setup.exe
 (cd "$build" && cpack -G ZIP >/dev/null)
 zip=$build/Nuvelta-1.0.0.0-windows-x86_64.zip
-cmake -E tar tf "$zip" | grep -qx 'Nuvelta-1.0.0.0-windows-x86_64/bin/Nuvelta.exe' ||
-    fail "the ZIP holds no bin/Nuvelta.exe: $(cmake -E tar tf "$zip")"
+for file in bin/Nuvelta.exe bin/translations/qtbase_tr.qm; do
+    cmake -E tar tf "$zip" | grep -qx "Nuvelta-1.0.0.0-windows-x86_64/$file" ||
+        fail "the ZIP holds no $file: $(cmake -E tar tf "$zip")"
+done
 echo "$(basename "$setup") and $(basename "$zip") in build/windows"
 bash scripts/ci/windows-installer.sh "$setup"
 
