@@ -33,6 +33,13 @@ for name in $(compgen -e); do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done
 
+# The wine server and wine's own helper programs outlive the program by a few
+# seconds. Started here apart from the program's output, they do not hold it
+# open, so whoever reads that output (CTest) sees its end when the program
+# ends, and the next program finds them running.
+setsid /usr/lib/wine/wineserver -p5 </dev/null >/dev/null 2>&1 || true
+setsid /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 || true
+
 if [[ -z ${DISPLAY:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" /usr/lib/wine/wine64 "$@"
 fi
