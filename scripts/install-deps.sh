@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that
-# are missing. Run as root on Debian 12.
+# are missing. Run as root on Debian 12. `install-deps.sh windows` also
+# installs what the Windows cross build and its checks under wine need.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,17 @@ packages=(
     # packaging checks
     desktop-file-utils appstream dpkg-dev file
 )
+windows_packages=(
+    # the cross build (Qt needs the POSIX thread model) and GoogleTest's sources
+    g++-mingw-w64-x86-64-posix ninja-build googletest
+    # running and checking it: wine, fonts for the offscreen tests and Windows'
+    # own, the Turkish locale wine reads the regional settings from, the
+    # clipboard, the installer, the program file's resources
+    wine64 fonts-dejavu-core fonts-wine locales xclip nsis icoutils
+)
+if [[ ${1:-} == windows ]]; then
+    packages+=("${windows_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,4 +40,10 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine takes the user's regional settings from the Unix locale, which must
+# exist for it to be used.
+if [[ ${1:-} == windows ]] && ! locale -a | grep -qx 'tr_TR.utf8'; then
+    localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
 fi

@@ -18,6 +18,10 @@ bash scripts/ci/summary-pdf.sh
 echo "== Package, install and real-window checks"
 bash scripts/ci/package.sh
 
+# Cross-built for Windows and checked under wine, when the Qt kit for Windows
+# is at hand (../shared/toolchains); says so when it skips.
+bash scripts/ci/windows.sh
+
 echo "== Sanitizers (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer)"
 bash scripts/ci/asan.sh
 

@@ -57,33 +57,16 @@ fail() {
 }
 
 # A screen with room for the window and its frame at this scale, unless one
-# is given. Xvfb picks a free display number itself and writes it to fd 3
-# once it accepts clients.
-screen_width=$(($(scaled 356) + 400))
-screen_height=$(($(scaled 604) + 200))
+# is given.
+screen="$(($(scaled 356) + 400))x$(($(scaled 604) + 200))"
 if [[ -n ${3:-} ]]; then
-    [[ $3 =~ ^([0-9]+)x([0-9]+)$ ]] || fail "SCREEN must read WIDTHxHEIGHT, not $3"
-    screen_width=${BASH_REMATCH[1]} screen_height=${BASH_REMATCH[2]}
+    [[ $3 =~ ^[0-9]+x[0-9]+$ ]] || fail "SCREEN must read WIDTHxHEIGHT, not $3"
+    screen=$3
 fi
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ $(cat "$work/display") == *[0-9]* ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-display=$(tr -dc 0-9 <"$work/display")
-[[ -n $display ]] || fail "Xvfb gave no display number"
-export DISPLAY=:$display
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+screen_width=${screen%x*} screen_height=${screen#*x}
+# shellcheck source=xsession.sh
+source "$root/scripts/ci/xsession.sh"
+start_x_session "$work" "$screen"
 
 mkdir -m 700 "$work/runtime"
 scale_env=()

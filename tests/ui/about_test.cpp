@@ -110,6 +110,10 @@ public slots:
 
 TEST(OpenExternalUrl, hands_every_address_to_the_system_unchanged)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the address goes to ShellExecuteW, not to Qt's URL handlers; "
+                    "scripts/ci/windows-real-window.sh checks what the shell is handed";
+#endif
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     OpenExternalUrl(QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"), false);

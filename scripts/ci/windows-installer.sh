@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the Windows installer under wine as a user would meet it: a silent
+# install for the current user, the program's files, the Start-menu shortcut
+# and the Apps entry; the installed program passes the real-window check;
+# a silent uninstall leaves nothing of ours behind.
+#
+#   scripts/ci/windows-installer.sh SETUP.exe
+#
+# Runs in the wine prefix of the checks (build/wine unless WINEPREFIX says
+# otherwise), on a private X server.
+set -euo pipefail
+
+if (($# != 1)) || [[ ! -f $1 ]]; then
+    echo "usage: $0 SETUP.exe" >&2
+    exit 2
+fi
+setup=$(realpath "$1")
+root=$(cd "$(dirname "$0")/../.." && pwd)
+wine=$root/scripts/ci/wine.sh
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine}
+export LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nuvelta'
+
+fail() {
+    echo "windows-installer: FAILED: $*" >&2
+    exit 1
+}
+step() { echo "windows-installer: $*"; }
+# A Windows path of the prefix as a path here.
+unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# A folder the user's environment names, as a path here.
+user_folder() { unix_path "$("$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
+registry_value() { # name
+    "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+work=$(mktemp -d)
+xvfb_pid='' wm_pid=''
+# shellcheck source=xsession.sh
+source "$root/scripts/ci/xsession.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+start_x_session "$work" 1024x768
+
+step "silent install of $(basename "$setup")"
+"$wine" "$setup" /S
+folder=$(user_folder LOCALAPPDATA)/Programs/Nuvelta
+shortcut=$(user_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs/Nuvelta.lnk
+for file in bin/Nuvelta.exe Uninstall.exe; do
+    [[ -s $folder/$file ]] || fail "the installer put no $file into $folder"
+done
+[[ -s $shortcut ]] || fail "the installer made no Start-menu shortcut $shortcut"
+# The shortcut starts the installed program and shows its icon.
+target=$(strings -el "$shortcut" | grep -ci 'Programs\\Nuvelta\\bin\\Nuvelta.exe' || true)
+((target >= 1)) || fail "the shortcut does not point at the installed Nuvelta.exe"
+step "files in $folder and the shortcut $shortcut"
+
+declare -A entry=([DisplayName]=Nuvelta [DisplayVersion]=1.0.0.0
+    [Publisher]="$(sed -n 's/^NUVELTA_AUTHOR_NAME:[^=]*=//p' "$root/build/windows/CMakeCache.txt")")
+for name in "${!entry[@]}"; do
+    [[ $(registry_value "$name") == "${entry[$name]}" ]] ||
+        fail "the Apps entry's $name is '$(registry_value "$name")', not '${entry[$name]}'"
+done
+[[ $(registry_value DisplayIcon) == *'\Programs\Nuvelta\bin\Nuvelta.exe,0' ]] ||
+    fail "the Apps entry's icon is '$(registry_value DisplayIcon)'"
+uninstall=$(registry_value QuietUninstallString)
+[[ $uninstall == *'Uninstall.exe" /S' ]] || fail "the Apps entry's quiet uninstall is '$uninstall'"
+step "the Apps entry: ${entry[*]}, its icon and its uninstaller"
+
+step "the installed program"
+# The check starts wine again on an X server of its own.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+SCREENSHOT_DIR=$root/build/screenshots/windows-installed \
+    bash "$root/scripts/ci/windows-real-window.sh" "$folder/bin/Nuvelta.exe"
+
+step "silent uninstall"
+# The uninstaller runs on from a copy of itself, so the removal is waited for.
+uninstaller=${uninstall%\" /S}
+"$wine" "${uninstaller#\"}" /S
+for _ in $(seq 100); do
+    [[ -e $folder || -e $shortcut ]] || break
+    sleep 0.2
+done
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+[[ ! -e $folder ]] || fail "the uninstaller left $(find "$folder" | head -n 5)"
+[[ ! -e $shortcut ]] || fail "the uninstaller left the shortcut"
+"$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the Apps entry $key"
+# NSIS's uninstaller runs from a copy in %TEMP%\~nsuN.tmp that deletes
+# itself; the empty folder goes at the next start of Windows.
+leftovers=$(find "$(user_folder TEMP)" -path '*~nsu*' -type f)
+[[ -z $leftovers ]] || fail "the uninstaller left $leftovers"
+step "all checks passed: nothing of Nuvelta is left"

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The Windows steps of the test command: cross-builds Nuvelta.exe and the
+# test programs with mingw-w64 and the static Qt kit (preset `windows`),
+# checks the program file's resources, runs every test program under wine,
+# runs the real-window check under wine, and makes and checks the installer
+# and the portable ZIP. Skips, saying so, when the Qt kit is not at hand.
+#
+# The kit is looked for in $NUVELTA_WINDOWS_TOOLCHAINS, by default
+# ../shared/toolchains beside the repository, and unpacked into
+# build/qt6-mingw. Everything else lands in build/: build/windows (the build,
+# Nuvelta-<version>-windows-setup.exe and the ZIP), build/wine (the wine
+# prefix), build/screenshots/windows*.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+
+step() { echo "== Windows: $*"; }
+fail() {
+    echo "windows: FAILED: $*" >&2
+    exit 1
+}
+
+toolchains=${NUVELTA_WINDOWS_TOOLCHAINS:-$root/../shared/toolchains}
+kit=$toolchains/qt6.4.2-mingw-w64-static.tar.xz
+if [[ ! -f $kit ]]; then
+    step "SKIPPED: no Qt kit for Windows at $kit (set NUVELTA_WINDOWS_TOOLCHAINS to its folder)"
+    exit 0
+fi
+started=$SECONDS
+bash scripts/install-deps.sh windows
+
+qt=$root/build/qt6-mingw
+kit_stamp=$(stat -c '%s %Y' "$kit")
+if [[ $(cat "$qt.stamp" 2>/dev/null) != "$kit_stamp" ]]; then
+    step "unpack $(basename "$kit") into build/qt6-mingw"
+    rm -rf "$qt"
+    mkdir -p build
+    tar -xJf "$kit" -C build
+    echo "$kit_stamp" >"$qt.stamp"
+fi
+
+step "cross build (preset windows)"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j2
+build=$root/build/windows
+probe_source=tests/windows/windowprobe.cpp
+if [[ ! $build/windowprobe.exe -nt $probe_source ]]; then
+    x86_64-w64-mingw32-g++-posix -O1 -municode -static -o "$build/windowprobe.exe" "$probe_source"
+fi
+
+step "the program file: GUI, version resource, manifest, icon"
+exe=$build/app/Nuvelta.exe
+[[ $(file -b "$exe") == 'PE32+ executable (GUI) x86-64'* ]] || fail "Nuvelta.exe is $(file -b "$exe")"
+version_strings=$(wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 | tr '\0' '\n' | grep -v '^$')
+# Each name follows its entry's length and type words, the type being 1.
+version_value() { grep -a -A1 $'\x01'"$1\$" <<<"$version_strings" | tail -n 1; }
+author=$(sed -n 's/^NUVELTA_AUTHOR_NAME:[^=]*=//p' "$build/CMakeCache.txt")
+declare -A want=([FileVersion]=1.0.0.0 [ProductVersion]=1.0.0.0 [ProductName]=Nuvelta
+    [FileDescription]=Nuvelta [CompanyName]="$author" [LegalCopyright]="© 2026 $author")
+for name in "${!want[@]}"; do
+    [[ $(version_value "$name") == "${want[$name]}" ]] ||
+        fail "the version resource's $name is '$(version_value "$name")', not '${want[$name]}'"
+done
+# The numbers Explorer also reads, after the signature FEEF04BD and the
+# structure's version: 1.0.0.0 as file and as product version, each as two
+# little-endian words (1.0, 0.0).
+fixed=$(wrestool -x --raw -t 16 "$exe" | od -An -tx1 -v | tr -d ' \n')
+[[ $fixed == *bd04effe00000100''0000010000000000''0000010000000000* ]] ||
+    fail "the version resource's numbers are not 1.0.0.0"
+wrestool -x --raw -t 24 "$exe" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+    fail "the manifest does not ask for asInvoker"
+icons=$(icotool -l "$build/app/Nuvelta.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
+[[ $icons == "16 20 24 32 40 48 64 128 256 " ]] || fail "the icon holds the sizes $icons"
+wrestool -l "$exe" | grep -q "type=group_icon" || fail "Nuvelta.exe carries no icon"
+echo "version ${want[FileVersion]}, ${want[CompanyName]}, ${want[LegalCopyright]}; asInvoker; icon $icons"
+
+step "every test program under wine (offscreen platform)"
+work=$(mktemp -d)
+xvfb_pid='' wm_pid=''
+trap 'stop_x_session; rm -rf "$work"' EXIT
+# shellcheck source=xsession.sh
+source scripts/ci/xsession.sh
+start_x_session "$work" 1024x768
+export WINEPREFIX=$root/build/wine
+mapfile -t tests < <(find "$build/tests" -maxdepth 1 -name '*.exe' | sort)
+((${#tests[@]})) || fail "the build made no test programs"
+for test in "${tests[@]}"; do
+    QT_QPA_PLATFORM=offscreen scripts/ci/wine.sh "$test" 2>&1 | tr -d '\r' >"$work/test.log" ||
+        { cat "$work/test.log"; fail "$(basename "$test") failed under wine"; }
+    # A test that cannot run on Windows says so and why.
+    awk '/: Skipped$/ { getline why } /^\[  SKIPPED \] .*\)$/ { print "skipped: " $4 ": " why }' \
+        "$work/test.log"
+    echo "$(basename "$test"): $(grep -E '^\[  PASSED  \]' "$work/test.log")"
+done
+stop_x_session
+
+step "real window under wine"
+bash scripts/ci/windows-real-window.sh "$exe"
+
+step "installer and portable ZIP"
+cmake --build --preset windows --target installer
+setup=$build/Nuvelta-1.0.0.0-windows-setup.exe
+(cd "$build" && cpack -G ZIP >/dev/null)
+zip=$build/Nuvelta-1.0.0.0-windows-x86_64.zip
+for file in bin/Nuvelta.exe bin/translations/qtbase_tr.qm; do
+    cmake -E tar tf "$zip" | grep -qx "Nuvelta-1.0.0.0-windows-x86_64/$file" ||
+        fail "the ZIP holds no $file: $(cmake -E tar tf "$zip")"
+done
+echo "$(basename "$setup") and $(basename "$zip") in build/windows"
+bash scripts/ci/windows-installer.sh "$setup"
+
+step "all checks passed in $((SECONDS - started)) s"

@@ -1,0 +1,42 @@
+# A private X server with a window manager, for the real-window checks.
+# Source it, then call start_x_session WORK_DIR WIDTHxHEIGHT: it starts Xvfb
+# and openbox, sets xvfb_pid and wm_pid for the caller's clean-up, and exports
+# DISPLAY; stop_x_session ends them. Problems go to the caller's `fail`.
+
+start_x_session() { # work_dir screen_size
+    # Xvfb picks a free display number itself and writes it to fd 3 once it
+    # accepts clients.
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ $(cat "$1/display") == *[0-9]* ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
+        sleep 0.1
+    done
+    local display
+    display=$(tr -dc 0-9 <"$1/display")
+    [[ -n $display ]] || fail "Xvfb gave no display number"
+    export DISPLAY=:$display
+
+    openbox --sm-disable >"$1/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+}
+
+# Ends what start_x_session started. Programs under wine (WINEPREFIX set) go
+# first, while their X server still runs.
+stop_x_session() {
+    if [[ -n ${WINEPREFIX:-} ]]; then
+        /usr/lib/wine/wineserver -k 2>/dev/null || true
+        /usr/lib/wine/wineserver -w 2>/dev/null || true
+    fi
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xvfb_pid='' wm_pid=''
+}
