@@ -39,8 +39,15 @@ if [[ $(cat "$qt.stamp" 2>/dev/null) != "$kit_stamp" ]]; then
     echo "$kit_stamp" >"$qt.stamp"
 fi
 
+ical=$root/build/libical-mingw
+if [[ ! -f $ical/lib/libical.a ]]; then
+    step "libical for Windows, from Debian's source"
+    bash scripts/ci/windows-libical.sh "$ical"
+fi
+
 step "cross build (preset windows)"
-cmake --preset windows >/dev/null
+cmake --preset windows -DICAL_INCLUDE_DIR="$ical/include" -DICAL_LIBRARY="$ical/lib/libical.a" \
+    -DNUVELTA_ICAL_STATIC=ON >/dev/null
 cmake --build --preset windows -j2
 build=$root/build/windows
 probe_source=tests/windows/windowprobe.cpp
