@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -58,5 +59,9 @@ void FitWindowToScreen(QWidget *window, const QRect &available)
     if (window->height() <= room)
         return;
     const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    window->resize(window->width() + scrollBar, room);
+    const int width = window->width() + scrollBar;
+    // The form's own minimum is its full layout; here the pages scroll instead.
+    window->setMinimumSize(window->minimumWidth() + scrollBar,
+                           std::min(window->minimumHeight(), room));
+    window->resize(width, room);
 }

@@ -1,7 +1,6 @@
 #include "summaryexportfixture.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <libical/ical.h>
@@ -108,9 +107,10 @@ TEST_F(CalendarFile, libical_reads_back_an_all_day_event_for_the_due_date_and_ea
 TEST_F(CalendarFile, python_icalendar_reads_the_same_days_and_turkish_texts)
 {
     const QString path = savedCalendar();
-    if (!QFileInfo::exists(QStringLiteral(NUVELTA_PYTHON3)))
-        GTEST_SKIP() << "no " NUVELTA_PYTHON3 " here (the Windows build runs the tests under "
-                        "wine), so the second reader cannot run; libical reads the file above";
+#ifdef _WIN32
+    GTEST_SKIP() << "Python's icalendar is a Linux program; the Windows build runs the tests "
+                    "under wine, where it cannot be started; libical reads the file above";
+#endif
     QProcess reader;
     reader.start(QStringLiteral(NUVELTA_PYTHON3),
                  {QStringLiteral(NUVELTA_TEST_SOURCE_DIR "/ui/read_calendar.py"), path});

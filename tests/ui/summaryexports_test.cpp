@@ -75,6 +75,10 @@ protected:
 
     static void skipWithoutPoppler()
     {
+#ifdef _WIN32
+        GTEST_SKIP() << "poppler's pdftotext is a Linux program; the Windows build runs the "
+                        "tests under wine, where its output does not come back";
+#endif
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "pdftotext (Debian poppler-utils) is not installed, so the PDF "
                             "cannot be read back";
@@ -89,7 +93,10 @@ protected:
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     }
 
-    QString clipboardText() const { return QApplication::clipboard()->mimeData()->text(); }
+    QString clipboardText() const
+    {
+        return QApplication::clipboard()->mimeData()->text();
+    }
 };
 
 TEST_F(ExportedSummary, copy_puts_text_and_html_with_the_due_date_and_every_row_on_the_clipboard)
@@ -161,6 +168,8 @@ TEST_F(ExportedSummary, ctrl_c_copies_the_summary_only_when_no_text_is_selected)
 TEST_F(ExportedSummary, pdf_is_one_a4_page_whose_text_holds_the_summary)
 {
     skipWithoutPoppler();
+    if (IsSkipped())
+        return;
     const QString path = saveAs("pdfButton", QStringLiteral("özet.pdf"));
 
     ASSERT_EQ(env.saveDialog->asked.size(), 1);
@@ -185,6 +194,8 @@ TEST_F(ExportedSummary, pdf_is_one_a4_page_whose_text_holds_the_summary)
 TEST_F(ExportedSummary, ctrl_p_prints_the_same_page_on_the_chosen_printer)
 {
     skipWithoutPoppler();
+    if (IsSkipped())
+        return;
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
