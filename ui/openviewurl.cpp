@@ -8,7 +8,7 @@
 #include <QUrl>
 #endif
 
-bool OpenExternalUrl(const QString &url, bool /*showErrors*/)
+void OpenExternalUrl(const QString &url)
 {
 #ifdef _WIN32
     // The address goes to the shell as the file to open, never as part of a
@@ -18,5 +18,4 @@ bool OpenExternalUrl(const QString &url, bool /*showErrors*/)
 #else
     QDesktopServices::openUrl(QUrl(url));
 #endif
-    return true;
 }

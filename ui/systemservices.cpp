@@ -43,7 +43,7 @@ private:
 
 class SystemUrlOpener final : public UrlOpener {
 public:
-    void open(const QString &url) override { OpenExternalUrl(url, false); }
+    void open(const QString &url) override { OpenExternalUrl(url); }
 };
 
 class PrimaryScreenSpace final : public ScreenSpace {

@@ -116,8 +116,8 @@ TEST(OpenExternalUrl, hands_every_address_to_the_system_unchanged)
 #endif
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    OpenExternalUrl(QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"), false);
-    OpenExternalUrl(QStringLiteral("https://[broken"), true);
+    OpenExternalUrl(QStringLiteral("https://www.example.org/a b;rm -rf ~&x=1"));
+    OpenExternalUrl(QStringLiteral("https://[broken"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.urls.size(), 2);
     EXPECT_EQ(catcher.urls[0].toString(QUrl::FullyDecoded),
