@@ -3,12 +3,12 @@
 #include "ui/systemregionalsettings.h"
 #include "ui/tcalendar.h"
 #include "ui/tdateedit.h"
+#include "ui/windowlook.h"
 #include "ui_anaf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
@@ -16,17 +16,15 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
 // Where the program's start-up time goes: the steps of the window's
 // constructor replayed one by one on the stored form, each timed, in the
-// order the window takes them ("as-built"), with the style sheet set before
-// the form is built ("sheet-first"). After the first frame it times what one
+// order the window takes them. After the first frame it times what one
 // more date edit and one more month calendar cost once everything is loaded:
 // a date edit builds its drop-down calendar only when first opened.
-// Run each variant in a fresh process: the first use of fonts and plugins is
+// Run it in a fresh process each time: the first use of fonts and plugins is
 // part of what is measured.
 
 namespace {
@@ -41,13 +39,6 @@ void Step(const char *name)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  %-34s %7.2f ms  (peak RSS %ld KiB)\n", name, now - lastMs, usage.ru_maxrss);
     lastMs = now;
-}
-
-QString StyleSheet()
-{
-    QFile file(QStringLiteral(":/nuvelta.qss"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
 }
 
 class FirstFrame final : public QObject {
@@ -78,10 +69,6 @@ template <typename Make> void TimeEach(const char *name, int count, Make make)
 int main(int argc, char *argv[])
 {
     clockSinceMain.start();
-    const char *variant = argc > 1 ? argv[1] : "as-built";
-    const bool sheetFirst = std::strcmp(variant, "sheet-first") == 0;
-    std::printf("%s:\n", variant);
-
     QApplication application(argc, argv);
     Step("QApplication");
     const nuvelta::RegionalSettings settings = SystemRegionalSettings();
@@ -102,18 +89,12 @@ int main(int argc, char *argv[])
 
     QWidget window;
     Ui::THeaderFooterwithNavigation form;
-    if (sheetFirst) {
-        window.setStyleSheet(StyleSheet());
-        Step("style sheet (empty window)");
-    }
     form.setupUi(&window);
     Step("form: widgets and icons");
     SetUpAccessibility(&window);
     Step("accessible names");
-    if (!sheetFirst) {
-        window.setStyleSheet(StyleSheet());
-        Step("style sheet (built window)");
-    }
+    ApplyWindowLook(form);
+    Step("window look (fonts, colours, bars)");
     const QDate today = QDate::currentDate();
     for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
         edit->setRegionalSettings(settings);
