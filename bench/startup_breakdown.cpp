@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     Step("form: widgets and icons");
     SetUpAccessibility(&window);
     Step("accessible names");
-    ApplyWindowLook(form);
+    ApplyWindowLook(&window, form);
     Step("window look (fonts, colours, bars)");
     const QDate today = QDate::currentDate();
     for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {

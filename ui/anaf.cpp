@@ -66,7 +66,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
 {
     ui_->setupUi(this);
     SetUpAccessibility(this);
-    ApplyWindowLook(*ui_);
+    ApplyWindowLook(this, *ui_);
     restrictNumberFields();
     new PinToBottom(ui_->Memo2, Memo2Height);
     new PinToBottom(ui_->Memo3, Memo3Height);

@@ -2,6 +2,7 @@
 
 #include "focusring.h"
 #include "paintedsurface.h"
+#include "svgicon.h"
 #include "ui_anaf.h"
 
 #include <QAbstractItemView>
@@ -116,10 +117,25 @@ void SetAboutLook(const Ui::THeaderFooterwithNavigation &form)
     SetTextColour({form.SpeedButton37}, LinkBlue);
 }
 
+// The pictures of the tabs, of the info buttons and of the window.
+void SetIcons(QWidget *window, const Ui::THeaderFooterwithNavigation &form)
+{
+    window->setWindowIcon(SvgIcon(QStringLiteral(":/images/app-icon.svg")));
+    const QString tabPictures[] = {
+        QStringLiteral(":/images/babyface.svg"), QStringLiteral(":/images/babyfeet.svg"),
+        QStringLiteral(":/images/stork.svg"), QStringLiteral(":/images/about.svg")};
+    for (int tab = 0; tab < form.TabControl1->count(); ++tab)
+        form.TabControl1->setTabIcon(tab, SvgIcon(tabPictures[tab]));
+    const QIcon info = SvgIcon(QStringLiteral(":/images/info.svg"));
+    for (QToolButton *button : {form.SpeedButton2, form.SpeedButton3})
+        button->setIcon(info);
+}
+
 } // namespace
 
-void ApplyWindowLook(Ui::THeaderFooterwithNavigation &form)
+void ApplyWindowLook(QWidget *window, Ui::THeaderFooterwithNavigation &form)
 {
+    SetIcons(window, form);
     MakeBars({form.Rectangle1, form.Rectangle2, form.Rectangle3, form.Rectangle4, form.Rectangle5,
               form.Rectangle6, form.Rectangle7, form.Vf});
     form.TabControl1->tabBar()->setStyleSheet(TabStripStyleSheet);
