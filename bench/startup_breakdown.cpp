@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -74,17 +76,21 @@ int main(int argc, char *argv[])
     const nuvelta::RegionalSettings settings = SystemRegionalSettings();
     Step("regional settings from the locale");
 
-    // The first uses of fonts, of the SVG icon engine and of the style's
-    // standard icons, each forced on its own so that the form's time can be
+    // The first uses of fonts, of Qt Svg and of the style's standard icons
+    // (the month calendar's arrows: reading their pictures loads every image
+    // format plugin), each forced on its own so that the form's time can be
     // told apart from them.
     if (std::getenv("BREAKDOWN_FIRST_USES")) {
         QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("04.11.2021"));
         Step("first text: font database");
-        QIcon(QStringLiteral(":/images/babyface.svg")).pixmap(32);
-        Step("first SVG icon: plugin and Qt Svg");
+        QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        QSvgRenderer(QStringLiteral(":/images/babyface.svg")).render(&painter);
+        painter.end();
+        Step("first SVG picture: Qt Svg");
         QApplication::style()->standardIcon(QStyle::SP_ArrowLeft);
         QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
-        Step("style's arrow icons (one calendar)");
+        Step("arrow icons: every image plugin");
     }
 
     QWidget window;
