@@ -3,30 +3,30 @@
 #include "ui/systemregionalsettings.h"
 #include "ui/tcalendar.h"
 #include "ui/tdateedit.h"
+#include "ui/windowlook.h"
 #include "ui_anaf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
-#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
 // Where the program's start-up time goes: the steps of the window's
 // constructor replayed one by one on the stored form, each timed, in the
-// order the window takes them ("as-built"), with the style sheet set before
-// the form is built ("sheet-first"). After the first frame it times what one
+// order the window takes them. After the first frame it times what one
 // more date edit and one more month calendar cost once everything is loaded:
 // a date edit builds its drop-down calendar only when first opened.
-// Run each variant in a fresh process: the first use of fonts and plugins is
+// Run it in a fresh process each time: the first use of fonts and plugins is
 // part of what is measured.
 
 namespace {
@@ -41,13 +41,6 @@ void Step(const char *name)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("  %-34s %7.2f ms  (peak RSS %ld KiB)\n", name, now - lastMs, usage.ru_maxrss);
     lastMs = now;
-}
-
-QString StyleSheet()
-{
-    QFile file(QStringLiteral(":/nuvelta.qss"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
 }
 
 class FirstFrame final : public QObject {
@@ -78,42 +71,36 @@ template <typename Make> void TimeEach(const char *name, int count, Make make)
 int main(int argc, char *argv[])
 {
     clockSinceMain.start();
-    const char *variant = argc > 1 ? argv[1] : "as-built";
-    const bool sheetFirst = std::strcmp(variant, "sheet-first") == 0;
-    std::printf("%s:\n", variant);
-
     QApplication application(argc, argv);
     Step("QApplication");
     const nuvelta::RegionalSettings settings = SystemRegionalSettings();
     Step("regional settings from the locale");
 
-    // The first uses of fonts, of the SVG icon engine and of the style's
-    // standard icons, each forced on its own so that the form's time can be
+    // The first uses of fonts, of Qt Svg and of the style's standard icons
+    // (the month calendar's arrows: reading their pictures loads every image
+    // format plugin), each forced on its own so that the form's time can be
     // told apart from them.
     if (std::getenv("BREAKDOWN_FIRST_USES")) {
         QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("04.11.2021"));
         Step("first text: font database");
-        QIcon(QStringLiteral(":/images/babyface.svg")).pixmap(32);
-        Step("first SVG icon: plugin and Qt Svg");
+        QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&picture);
+        QSvgRenderer(QStringLiteral(":/images/babyface.svg")).render(&painter);
+        painter.end();
+        Step("first SVG picture: Qt Svg");
         QApplication::style()->standardIcon(QStyle::SP_ArrowLeft);
         QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
-        Step("style's arrow icons (one calendar)");
+        Step("arrow icons: every image plugin");
     }
 
     QWidget window;
     Ui::THeaderFooterwithNavigation form;
-    if (sheetFirst) {
-        window.setStyleSheet(StyleSheet());
-        Step("style sheet (empty window)");
-    }
     form.setupUi(&window);
     Step("form: widgets and icons");
     SetUpAccessibility(&window);
     Step("accessible names");
-    if (!sheetFirst) {
-        window.setStyleSheet(StyleSheet());
-        Step("style sheet (built window)");
-    }
+    ApplyWindowLook(&window, form);
+    Step("window look (fonts, colours, bars)");
     const QDate today = QDate::currentDate();
     for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
         edit->setRegionalSettings(settings);

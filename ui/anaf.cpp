@@ -16,6 +16,7 @@
 #include "summarywindow.h"
 #include "tabslide.h"
 #include "ui_anaf.h"
+#include "windowlook.h"
 
 #include <QFile>
 #include <array>
@@ -33,9 +34,9 @@ constexpr int PageHeight = 555;
 const QString MaxWeeksWarning = QStringLiteral("Gebelik Haftası 41 den fazla olamaz");
 const QString MaxDaysWarning = QStringLiteral("Gün sayısı 6 dan fazla olamaz");
 
-QString StyleSheet()
+QString SummaryStyleSheet()
 {
-    QFile file(QStringLiteral(":/nuvelta.qss"));
+    QFile file(QStringLiteral(":/summary.qss"));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
 }
@@ -64,7 +65,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
 {
     ui_->setupUi(this);
     SetUpAccessibility(this);
-    setStyleSheet(StyleSheet());
+    ApplyWindowLook(this, *ui_);
     restrictNumberFields();
     layOutLastPeriodResultsUnshaped();
     new PinToBottom(ui_->Memo2, Memo2Height);
@@ -301,8 +302,12 @@ void THeaderFooterwithNavigation::SummaryButton3Click()
 // One summary window: opening it again fills it anew and brings it forward.
 void THeaderFooterwithNavigation::openSummary(const SummaryPrefill &values)
 {
-    if (!summaryWindow_)
+    if (!summaryWindow_) {
         summaryWindow_ = new SummaryWindow(services_, this);
+        // The one window with a style sheet: it opens on demand, so its
+        // look costs nothing at start-up.
+        summaryWindow_->setStyleSheet(SummaryStyleSheet());
+    }
     summaryWindow_->prefill(values);
     summaryWindow_->show();
     summaryWindow_->raise();

@@ -4,19 +4,18 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <algorithm>
 
 namespace {
 constexpr int TextIndent = 8;
 constexpr int TextGap = 4;
+const QColor HairlineColour(0xe0, 0xe0, 0xe0);
+const QColor SelectedColour(0xdb, 0xe6, 0xfb);
 } // namespace
 
 TListBoxItem::TListBoxItem(QWidget *parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_StyledBackground);
 }
 
 void TListBoxItem::setText(const QString &text)
@@ -30,18 +29,14 @@ void TListBoxItem::setSelected(bool selected)
     if (selected_ == selected)
         return;
     selected_ = selected;
-    // The style sheet draws a selected row differently.
-    style()->unpolish(this);
-    style()->polish(this);
     update();
 }
 
 void TListBoxItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.fillRect(rect(), selected_ ? SelectedColour : palette().color(QPalette::Base));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), HairlineColour);
     int textEnd = width();
     for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isVisible() && child->x() > TextIndent)

@@ -9,6 +9,9 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
+    // Room kept clear between the memo's edge and its text.
+    void setPadding(const QMargins &padding) { setViewportMargins(padding); }
+
 signals:
     void clicked();
 

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace Ui {
+class THeaderFooterwithNavigation;
+}
+
+// The main window's look: its pictures, the blue header and footer bars, the white lists
+// with their hairlines, the tab strip's equal tabs, the fonts and colours of
+// the controls that stand out, the round info buttons' and the month
+// calendar's focus. Set on the built form, widget by widget, with the
+// application's own style underneath.
+void ApplyWindowLook(QWidget *window, Ui::THeaderFooterwithNavigation &form);
