@@ -18,13 +18,23 @@ start_x_session() { # work_dir screen_size
     [[ -n $display ]] || fail "Xvfb gave no display number"
     export DISPLAY=:$display
 
-    openbox --sm-disable >"$1/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+    # On a loaded machine openbox can take long to come up, or give up on an
+    # X server that has only just started: wait for it, and start it again if
+    # it ended.
+    local try
+    for try in 1 2 3; do
+        openbox --sm-disable >"$1/openbox.log" 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        echo "openbox did not come up (try $try): $(tail -3 "$1/openbox.log")" >&2
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+    fail "openbox did not start"
 }
 
 # Ends what start_x_session started. Programs under wine (WINEPREFIX set) go
