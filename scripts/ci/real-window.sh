@@ -78,9 +78,7 @@ env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHD
     "${scale_env[@]}" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Nuvelta $' | head -n 1) ||
-    fail "no window titled 'Nuvelta ' within 20 seconds"
-[[ -n $window ]] || fail "no window titled 'Nuvelta '"
+window=$(wait_for_window '^Nuvelta $' 20) || fail "no window titled 'Nuvelta ' within 20 seconds"
 sleep 0.5 # its first paint
 
 geometry=$(xwininfo -id "$window")

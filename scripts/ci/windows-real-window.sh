@@ -64,8 +64,7 @@ chmod +x "$work/browser"
 start() { # program title
     "$wine" "$1" >"$work/program.log" 2>&1 &
     app_pid=$!
-    timeout 60 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null ||
-        fail "no window titled '$2' within 60 seconds"
+    wait_for_window "^$2\$" 60 >/dev/null || fail "no window titled '$2' within 60 seconds"
     sleep 1 # its first paint
     read -r width height x y < <("$wine" "$root/build/windows/windowprobe.exe" "$2" | tr -d '\r')
 }
@@ -79,7 +78,9 @@ shoot() { # name
 # Closes the window through the window manager (Alt+F4 is openbox's close)
 # and checks that the program ends by itself with exit code 0.
 close() { # title
-    xdotool windowactivate --sync "$(xdotool search --name "^$1\$" | head -n 1)"
+    local window
+    window=$(wait_for_window "^$1\$" 10) || fail "no window titled '$1' to close"
+    xdotool windowactivate --sync "$window"
     sleep 0.2
     xdotool key alt+F4
     for _ in $(seq 100); do
@@ -163,7 +164,7 @@ xdotool type 50 # weeks, above the warning's limit
 click 248 268
 xdotool type 3 # days
 click 178 314
-timeout 20 xdotool search --sync --onlyvisible --name '^Gebelik$' >/dev/null ||
+wait_for_window '^Gebelik$' 20 >/dev/null ||
     fail "no notice box titled 'Gebelik' for GEBELIK.HESABI.exe"
 shoot notice
 xdotool key Return

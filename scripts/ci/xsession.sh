@@ -37,6 +37,24 @@ start_x_session() { # work_dir screen_size
     fail "openbox did not start"
 }
 
+# Prints the id of the first visible window whose title matches TITLE_REGEX,
+# waiting up to SECONDS for it; fails if none came. xdotool's own
+# --sync dies with BadWindow when a window it is looking at goes away while it
+# looks (wine opens and closes helper windows while a program starts), so
+# each look is a fresh search whose errors count as "not yet".
+wait_for_window() { # title_regex seconds
+    local deadline=$((SECONDS + $2)) found
+    while ((SECONDS < deadline)); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        if [[ -n $found ]]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
 # Ends what start_x_session started. Programs under wine (WINEPREFIX set) go
 # first, while their X server still runs.
 stop_x_session() {
