@@ -47,6 +47,11 @@ Date ConceptionFromLastPeriod(Date lastPeriod, int cycleLength)
     return lastPeriod + days{cycleLength - LutealPhaseDays};
 }
 
+Date ConceptionFromDueDate(Date dueDate)
+{
+    return dueDate - days{ConceptionToDueDate};
+}
+
 Date DueDateFromUltrasound(Date examination, WeeksDays measured)
 {
     CheckMeasuredAge(measured);

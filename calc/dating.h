@@ -57,6 +57,9 @@ inline constexpr int MaxUltrasoundWeeks = 45;
 Date DueDateFromLastPeriod(Date lastPeriod, int cycleLength = StandardCycleLength);
 // Ovulation and conception 14 days before the next period: LMP + (c − 14).
 Date ConceptionFromLastPeriod(Date lastPeriod, int cycleLength = StandardCycleLength);
+// Conception 266 days before the due date, however the due date was found
+// (ACOG Committee Opinion 700, 2017).
+Date ConceptionFromDueDate(Date dueDate);
 
 // The age measured at the examination counts back to a dating last period,
 // and 280 days forward from there. Throws DatingError for more than 45 weeks

@@ -4,14 +4,6 @@
 
 namespace nuvelta::dating {
 
-namespace {
-
-// From conception to the due date, whichever way the due date was found:
-// 266 days (ACOG Committee Opinion 700, 2017).
-constexpr std::chrono::days ConceptionToDueDate{266};
-
-} // namespace
-
 DatingSummary Summarize(const DatingInputs &inputs, Date today)
 {
     const DueDateChoice choice = ChooseDueDate(inputs);
@@ -31,7 +23,7 @@ DatingSummary Summarize(const DatingInputs &inputs, Date today)
         // The typed last period is checked even when an ultrasound or a
         // transfer dates the pregnancy: a mistyped year shows there.
         .hint = HintFor(age, inputs.lastPeriod, today),
-        .conception = choice.dueDate - ConceptionToDueDate,
+        .conception = ConceptionFromDueDate(choice.dueDate),
         .termStarts = {},
         .schedule = ScheduleFor(choice.dueDate, today),
     };
