@@ -8,6 +8,7 @@
 #include "calc/parse_whole_number.h"
 #include "calc/shift.h"
 #include "calc/short_date.h"
+#include "calctext.h"
 #include "errorbox.h"
 #include "footerstatus.h"
 #include "pintobottom.h"
@@ -39,11 +40,6 @@ QString SummaryStyleSheet()
     QFile file(QStringLiteral(":/summary.qss"));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
-}
-
-QString Text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
 }
 
 int ParseField(const QLineEdit *edit)
@@ -84,7 +80,7 @@ THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
 void THeaderFooterwithNavigation::startDateEditsAtNow()
 {
     const DecodedMoment now = Decode(services_.clock->now());
-    const auto today = [clock = services_.clock] { return QDateOf(Decode(clock->now()).date); };
+    const auto today = [clock = services_.clock] { return TodayOf(*clock); };
     for (TDateEdit *edit : {ui_->DateEdit4, ui_->DateEdit1, ui_->DateEdit2}) {
         edit->setRegionalSettings(services_.regionalSettings);
         edit->setTodaySource(today);
@@ -174,7 +170,7 @@ QString THeaderFooterwithNavigation::shortDate(DateTimeValue moment) const
 
 QDate THeaderFooterwithNavigation::today() const
 {
-    return QDateOf(Decode(services_.clock->now()).date);
+    return TodayOf(*services_.clock);
 }
 
 void THeaderFooterwithNavigation::FormCreate()

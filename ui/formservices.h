@@ -2,6 +2,7 @@
 
 #include "calc/datetimevalue.h"
 #include "calc/regional_settings.h"
+#include "qtdates.h"
 
 #include <QRect>
 #include <QString>
@@ -23,6 +24,11 @@ public:
     virtual ~Clock() = default;
     virtual nuvelta::DateTimeValue now() const = 0;
 };
+
+inline QDate TodayOf(const Clock &clock)
+{
+    return QDateOf(nuvelta::Decode(clock.now()).date);
+}
 
 class MessageBoxes {
 public:

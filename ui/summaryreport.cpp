@@ -2,7 +2,7 @@
 
 #include "aboutinfo.h"
 #include "calc/dating_text.h"
-#include "calc/short_date.h"
+#include "calctext.h"
 #include "qtdates.h"
 
 using namespace nuvelta;
@@ -10,20 +10,10 @@ using namespace nuvelta::dating;
 
 namespace {
 
-QString Text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QString ShortDate(QDate day, const RegionalSettings &settings)
-{
-    return Text(ShortDateText(EncodeDate(CivilDateOf(day)), settings));
-}
-
 ReportDate DateOf(const QString &label, Date day, const RegionalSettings &settings)
 {
     const QDate date = QDateOf(day);
-    return {label, date, ShortDate(date, settings)};
+    return {label, date, ShortDateOf(date, settings)};
 }
 
 QString EmbryoText(EmbryoAge embryo)
@@ -33,7 +23,7 @@ QString EmbryoText(EmbryoAge embryo)
 
 QList<ReportLine> InputLines(const DatingInputs &inputs, const RegionalSettings &settings)
 {
-    const auto date = [&settings](Date day) { return ShortDate(QDateOf(day), settings); };
+    const auto date = [&settings](Date day) { return ShortDateOf(QDateOf(day), settings); };
     QList<ReportLine> lines{
         {QStringLiteral("Son adet tarihi"), date(inputs.lastPeriod)},
         {QStringLiteral("Adet döngüsü"),
@@ -74,7 +64,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.programName = QString::fromUtf8(about::ProgramName);
     report.programVersion = QString::fromUtf8(about::ProgramVersion);
     report.madeAt = madeAt;
-    report.madeOnText = ShortDate(madeAt.date(), settings);
+    report.madeOnText = ShortDateOf(madeAt.date(), settings);
     report.inputs = InputLines(summary.inputs, settings);
     report.dueDate =
         DateOf(QStringLiteral("Tahmini doğum tarihi"), summary.choice.dueDate, settings);
@@ -89,7 +79,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
         const QDate first = QDateOf(row.firstDate);
         const QDate last = QDateOf(row.lastDate);
         report.schedule.append({Text(row.item->name), Text(WindowText(*row.item)), first,
-                                ShortDate(first, settings), last, ShortDate(last, settings),
+                                ShortDateOf(first, settings), last, ShortDateOf(last, settings),
                                 row.timing, Text(TimingText(row.timing))});
     }
     report.sources = QString::fromUtf8(SourcesText);

@@ -1,7 +1,7 @@
 #include "summarywindow.h"
 
 #include "calc/dating_text.h"
-#include "calc/short_date.h"
+#include "calctext.h"
 #include "qtdates.h"
 #include "summaryexports.h"
 #include "tdateedit.h"
@@ -30,11 +30,6 @@ namespace {
 
 constexpr int WindowWidth = 480;
 constexpr int WindowHeight = 640;
-
-QString Text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 QLabel *WrappedLabel(const QString &text, const char *name)
 {
@@ -263,12 +258,12 @@ QWidget *SummaryWindow::buildSchedule()
 
 QDate SummaryWindow::today() const
 {
-    return QDateOf(Decode(services_.clock->now()).date);
+    return TodayOf(*services_.clock);
 }
 
 QString SummaryWindow::shortDate(Date day) const
 {
-    return Text(ShortDateText(EncodeDate(CivilDateOf(QDateOf(day))), services_.regionalSettings));
+    return ShortDateOf(QDateOf(day), services_.regionalSettings);
 }
 
 void SummaryWindow::prefill(const SummaryPrefill &values)
