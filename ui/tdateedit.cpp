@@ -299,10 +299,11 @@ void TDateEdit::resizeEvent(QResizeEvent *event)
 }
 
 // A long month name of the user's language is shown smaller, never cut. The
-// smaller size goes into this edit's own style sheet: the window's style
-// sheet decides the font of the text field inside, whatever is set on it.
+// smaller size goes into this edit's own style sheet, which lies over the
+// font the window's look gave it, so clearing it brings that font back whole.
 // The rule names the edit and its own text field only; the drop-down, a child
-// too, keeps its font and so one size for every month.
+// too, keeps its font and so one size for every month, where a font set on
+// the edit would pass on to it.
 void TDateEdit::fitText()
 {
     if (!isVisible())

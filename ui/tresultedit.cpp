@@ -37,8 +37,9 @@ QRect TResultEdit::textRect() const
     return contents.marginsRemoved(textMargins()).adjusted(LineEditMargin, 0, -LineEditMargin, 0);
 }
 
-// The smaller size goes into this field's own style sheet: the window's style
-// sheet decides the font, whatever is set on the widget.
+// The smaller size goes into this field's own style sheet, which lies over the
+// font the window's look gave the field: clearing it brings that font back
+// whole, weight and family included.
 void TResultEdit::fitText()
 {
     if (!isVisible())
