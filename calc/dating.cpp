@@ -1,6 +1,8 @@
 #include "dating.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 namespace nuvelta::dating {
@@ -98,12 +100,60 @@ const RedatingBand &RedatingBandAt(int lastPeriodAgeDays)
     return RedatingBands().back(); // not reached: the last band is open
 }
 
+UltrasoundExam ExamFromMeasurement(Date date, const FetalMeasurement &measurement,
+                                   std::optional<double> secondFetusMillimetres)
+{
+    FetalMeasurement dating = measurement;
+    if (secondFetusMillimetres) {
+        if (measurement.kind == Biometric::HCFL)
+            throw DatingError("İkizlerde tarihleme HC + FL ile yapılmaz; CRL ya da HC girin");
+        dating.millimetres = std::max(measurement.millimetres, *secondFetusMillimetres);
+        // The smaller fetus's measurement must be one its formula takes too.
+        FetalMeasurement smaller = measurement;
+        smaller.millimetres = std::min(measurement.millimetres, *secondFetusMillimetres);
+        AgeDaysFrom(smaller);
+    }
+    return {date, AsWeeksDays(AgeDaysFrom(dating)), measurement, secondFetusMillimetres};
+}
+
+double DiscordancePercent(double firstMillimetres, double secondMillimetres)
+{
+    const double larger = std::max(firstMillimetres, secondMillimetres);
+    return 100 * std::abs(firstMillimetres - secondMillimetres) / larger;
+}
+
+void AssignScans(DatingInputs &inputs, std::vector<UltrasoundExam> scans)
+{
+    std::stable_sort(
+        scans.begin(), scans.end(),
+        [](const UltrasoundExam &a, const UltrasoundExam &b) { return a.date < b.date; });
+    inputs.ultrasound.reset();
+    inputs.laterScans.clear();
+    if (scans.empty())
+        return;
+    inputs.ultrasound = scans.front();
+    inputs.laterScans.assign(scans.begin() + 1, scans.end());
+}
+
 DueDateChoice ChooseDueDate(const DatingInputs &inputs)
 {
+    if (inputs.knownDueDate)
+        return {*inputs.knownDueDate, DueDateSource::KnownDueDate, std::nullopt};
+    const auto &exam = inputs.ultrasound;
+    const auto &transfer = inputs.transfer;
+    if (inputs.lastPeriodUnknown) {
+        if (transfer)
+            return {DueDateFromTransfer(transfer->date, transfer->embryo), DueDateSource::Transfer,
+                    std::nullopt};
+        if (!exam)
+            throw DatingError("Son adet tarihi bilinmiyorsa tarihleme için bir ultrason, embriyo "
+                              "transferi ya da önceden belirlenmiş doğum tarihi gerekir");
+        return {DueDateFromUltrasound(exam->date, exam->measured), DueDateSource::Ultrasound,
+                std::nullopt};
+    }
     const Date byLastPeriod = DueDateFromLastPeriod(inputs.lastPeriod, inputs.cycleLength);
     DueDateChoice choice{byLastPeriod, DueDateSource::LastPeriod, std::nullopt};
-
-    if (const auto &exam = inputs.ultrasound) {
+    if (exam) {
         if (exam->date < inputs.lastPeriod)
             throw DatingError("Ultrason tarihi son adet tarihinden önce olamaz");
         const Date byUltrasound = DueDateFromUltrasound(exam->date, exam->measured);
@@ -119,7 +169,7 @@ DueDateChoice ChooseDueDate(const DatingInputs &inputs)
             choice.source = DueDateSource::Ultrasound;
         }
     }
-    if (const auto &transfer = inputs.transfer) {
+    if (transfer) {
         choice.dueDate = DueDateFromTransfer(transfer->date, transfer->embryo);
         choice.source = DueDateSource::Transfer;
     }
@@ -186,7 +236,8 @@ std::optional<TermStatus> BirthTodayCategory(int ageDays)
 
 bool SuboptimallyDated(const DatingInputs &inputs, Date dueDate, int ageTodayDays)
 {
-    if (ageTodayDays < SuboptimalDatingAge || inputs.transfer)
+    // A due date set elsewhere comes without how it was found.
+    if (ageTodayDays < SuboptimalDatingAge || inputs.transfer || inputs.knownDueDate)
         return false;
     const auto &exam = inputs.ultrasound;
     return !exam || GestationalAgeDays(dueDate, exam->date) >= SuboptimalDatingAge;

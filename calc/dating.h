@@ -1,12 +1,13 @@
 #pragma once
 
+#include "biometry.h"
+#include "dating_error.h"
 #include "milestones.h"
 
 #include <array>
 #include <chrono>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,6 @@ constexpr WeeksDays AsWeeksDays(int days)
 {
     return {days / 7, days % 7};
 }
-
-// An input no rule can date; the message is Turkish and shown as it stands.
-class DatingError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
 
 inline constexpr int DaysFromLastPeriodToDueDate = static_cast<int>(DaysToDelivery);
 inline constexpr int StandardCycleLength = 28;
@@ -92,8 +87,23 @@ const RedatingBand &RedatingBandAt(int lastPeriodAgeDays);
 
 struct UltrasoundExam {
     Date date;
+    // The age that dates: with twins, the larger fetus's.
     WeeksDays measured;
+    // How it was found, when the scan gives a measurement rather than weeks
+    // and days; with twins the second fetus's measurement of the same kind.
+    std::optional<FetalMeasurement> measurement = std::nullopt;
+    std::optional<double> secondFetusMillimetres = std::nullopt;
 };
+
+// A scan dated by a measurement. With twins it dates from the larger fetus
+// (ISUOG Practice Guidelines: role of ultrasound in twin pregnancy, 2016: the
+// larger crown–rump length, later the larger head circumference). Throws
+// DatingError for a measurement outside its formula's range, and for twins
+// measured as HC + FL, which that guideline does not date from.
+UltrasoundExam ExamFromMeasurement(Date date, const FetalMeasurement &measurement,
+                                   std::optional<double> secondFetusMillimetres = std::nullopt);
+// Twins' discordance: (larger − smaller) / larger, in percent.
+double DiscordancePercent(double firstMillimetres, double secondMillimetres);
 
 struct EmbryoTransfer {
     Date date;
@@ -101,13 +111,25 @@ struct EmbryoTransfer {
 };
 
 struct DatingInputs {
-    Date lastPeriod;
+    Date lastPeriod; // ignored when lastPeriodUnknown
     int cycleLength = StandardCycleLength;
+    // The earliest scan: the one compared with the last period.
     std::optional<UltrasoundExam> ultrasound;
     std::optional<EmbryoTransfer> transfer;
+    // Scans after the earliest, by date: growth checks that never redate
+    // (BMUS 2009: once the earliest satisfactory measurement has dated the
+    // pregnancy, later ones assess size and do not reassign the age).
+    std::vector<UltrasoundExam> laterScans = {};
+    bool lastPeriodUnknown = false;
+    // A due date already set elsewhere, as a referral letter gives it.
+    std::optional<Date> knownDueDate = std::nullopt;
 };
 
-enum class DueDateSource { LastPeriod, Ultrasound, Transfer };
+// Puts the scans, in any order, where the rules look for them: the earliest
+// as `ultrasound`, the others by date as `laterScans`.
+void AssignScans(DatingInputs &inputs, std::vector<UltrasoundExam> scans);
+
+enum class DueDateSource { LastPeriod, Ultrasound, Transfer, KnownDueDate };
 
 // How the ultrasound compared with the last period, kept so that the window
 // can say why one of them holds.
@@ -124,12 +146,15 @@ struct DueDateChoice {
     std::optional<UltrasoundComparison> comparison; // when an ultrasound was given
 };
 
-// ACOG Committee Opinion 700 (2017): an IVF pregnancy is dated by its
-// transfer in place of the last period and the ultrasound; otherwise the
-// ultrasound's due date holds when it differs from the last period's by more
-// than the threshold of the band the last-period age falls in, else the last
-// period's. Throws DatingError for an examination before the last period
-// and for inputs the rules above reject.
+// A due date already set holds over everything: it was chosen by someone
+// who saw what this program does not. Then, ACOG Committee Opinion 700
+// (2017): an IVF pregnancy is dated by its transfer in place of the last
+// period and the ultrasound; with the last period unknown the earliest scan
+// dates it; otherwise the earliest scan's due date holds when it differs from
+// the last period's by more than the threshold of the band the last-period
+// age falls in, else the last period's. Throws DatingError for an
+// examination before the last period, for an unknown last period with
+// nothing else to date from, and for inputs the rules above reject.
 DueDateChoice ChooseDueDate(const DatingInputs &inputs);
 
 // The age on `day` of a pregnancy with this due date, in days; negative

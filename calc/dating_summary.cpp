@@ -13,9 +13,10 @@ DatingSummary Summarize(const DatingInputs &inputs, Date today)
     DatingSummary summary{
         .inputs = inputs,
         .today = today,
-        .dueDateByLastPeriod = DueDateFromLastPeriod(inputs.lastPeriod, inputs.cycleLength),
+        .dueDateByLastPeriod = std::nullopt,
         .dueDateByUltrasound = std::nullopt,
         .dueDateByTransfer = std::nullopt,
+        .knownDueDate = inputs.knownDueDate,
         .choice = choice,
         .ageTodayDays = age,
         .trimester = TrimesterAt(age),
@@ -24,18 +25,26 @@ DatingSummary Summarize(const DatingInputs &inputs, Date today)
             datingLastPeriod + std::chrono::days{TermStatusFirstDay(TermStatus::EarlyTerm)},
         // The typed last period is checked even when an ultrasound or a
         // transfer dates the pregnancy: a mistyped year shows there.
-        .hint = HintFor(age, inputs.lastPeriod, today),
+        .hint =
+            HintFor(age, inputs.lastPeriodUnknown ? datingLastPeriod : inputs.lastPeriod, today),
         .suboptimallyDated = SuboptimallyDated(inputs, choice.dueDate, age),
         .conception = ConceptionFromDueDate(choice.dueDate),
         .termStarts = {},
         .schedule = ScheduleFor(choice.dueDate, today),
+        .growthChecks = {},
     };
+    if (!inputs.lastPeriodUnknown)
+        summary.dueDateByLastPeriod = DueDateFromLastPeriod(inputs.lastPeriod, inputs.cycleLength);
     if (inputs.ultrasound)
         summary.dueDateByUltrasound =
             DueDateFromUltrasound(inputs.ultrasound->date, inputs.ultrasound->measured);
     if (inputs.transfer)
         summary.dueDateByTransfer =
             DueDateFromTransfer(inputs.transfer->date, inputs.transfer->embryo);
+    for (const UltrasoundExam &later : inputs.laterScans) {
+        const int expected = GestationalAgeDays(choice.dueDate, later.date);
+        summary.growthChecks.push_back({later, expected, InDays(later.measured) - expected});
+    }
     for (TermStatus status : std::span(TermStatusesInOrder).subspan(1))
         summary.termStarts.emplace_back(status, datingLastPeriod +
                                                     std::chrono::days{TermStatusFirstDay(status)});

@@ -8,6 +8,15 @@
 
 namespace nuvelta::dating {
 
+// A scan after the earliest, against the due date that holds: the age it
+// measured and the age the pregnancy had that day. Checks growth, never
+// dates (BMUS 2009).
+struct GrowthCheck {
+    UltrasoundExam exam;
+    int expectedDays;
+    int differenceDays; // measured − expected: above 0 the fetus measures ahead
+};
+
 // Everything the dating summary says about one pregnancy on one day, apart
 // from how it is written: the window shows it, and a copy or a print can be
 // made from the same object.
@@ -15,9 +24,10 @@ struct DatingSummary {
     DatingInputs inputs;
     Date today;
 
-    Date dueDateByLastPeriod;
-    std::optional<Date> dueDateByUltrasound;
+    std::optional<Date> dueDateByLastPeriod; // none when the last period is unknown
+    std::optional<Date> dueDateByUltrasound; // by the earliest scan
     std::optional<Date> dueDateByTransfer;
+    std::optional<Date> knownDueDate;
     DueDateChoice choice;
 
     // Ages, trimester and term by the due date that holds.
@@ -32,6 +42,7 @@ struct DatingSummary {
     // preterm on: a classification of births, not of the pregnancy.
     std::vector<std::pair<TermStatus, Date>> termStarts;
     std::vector<ScheduleRow> schedule;
+    std::vector<GrowthCheck> growthChecks; // one for each later scan, by date
 };
 
 // Throws DatingError for inputs the rules reject.

@@ -114,6 +114,12 @@ std::string ReasonText(const DueDateChoice &choice)
     if (choice.source == DueDateSource::Transfer)
         return "Tüp bebek gebeliğinde doğum tarihi, son adet tarihi ve ultrason yerine embriyo "
                "transferinin tarihinden hesaplanır (ACOG CO 700).";
+    if (choice.source == DueDateSource::KnownDueDate)
+        return "Önceden belirlenmiş doğum tarihi girildi; diğer yöntemler ne gösterirse göstersin "
+               "o esas alındı.";
+    if (choice.source == DueDateSource::Ultrasound && !choice.comparison)
+        return "Son adet tarihi bilinmediğinden doğum tarihi en erken ultrasondan hesaplandı "
+               "(ACOG CO 700).";
     if (!choice.comparison)
         return "Yalnızca son adet tarihi verildi; doğum tarihi ona göre hesaplandı.";
     const UltrasoundComparison &c = *choice.comparison;

@@ -1,0 +1,106 @@
+#include "scan_text.h"
+
+#include "dating_text.h"
+
+#include <cmath>
+#include <set>
+
+namespace nuvelta::dating {
+
+namespace {
+
+std::string Millimetres(double mm)
+{
+    // One decimal, with the Turkish decimal comma, and none for whole ones.
+    const long tenths = std::lround(mm * 10);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "," + std::to_string(tenths % 10);
+    return text;
+}
+
+std::string MeasuredText(const FetalMeasurement &m, const std::optional<double> &second)
+{
+    if (m.kind == Biometric::HCFL)
+        return "HC " + Millimetres(m.millimetres) + " mm + FL " + Millimetres(m.femurMillimetres) +
+               " mm";
+    std::string text = BiometricText(m.kind) + " " + Millimetres(m.millimetres);
+    if (second)
+        text += " ve " + Millimetres(*second);
+    return text + " mm";
+}
+
+} // namespace
+
+std::string ScanText(const UltrasoundExam &exam)
+{
+    const std::string age = AgeText(exam.measured);
+    if (!exam.measurement)
+        return "ölçülen " + age;
+    const FetalMeasurement &m = *exam.measurement;
+    const std::string measured =
+        MeasuredText(m, exam.secondFetusMillimetres) + " (" + FormulaText(m.formula) + "): ";
+    if (exam.secondFetusMillimetres)
+        return "ikiz, " + measured + "büyük olana göre " + age;
+    return measured + age;
+}
+
+std::string TwinText(const UltrasoundExam &exam)
+{
+    if (!exam.measurement || !exam.secondFetusMillimetres)
+        return {};
+    const double percent =
+        DiscordancePercent(exam.measurement->millimetres, *exam.secondFetusMillimetres);
+    return MeasuredText(*exam.measurement, exam.secondFetusMillimetres) + ": fark %" +
+           Millimetres(percent) + "; büyük fetüse göre tarihlendi (ISUOG 2016)";
+}
+
+std::string GrowthCheckText(const GrowthCheck &check)
+{
+    const int difference = check.differenceDays;
+    std::string verdict = "uyumlu";
+    if (difference != 0)
+        verdict = std::to_string(std::abs(difference)) + " gün " +
+                  (difference > 0 ? "ileride" : "geride");
+    return ScanText(check.exam) + "; doğum tarihine göre " +
+           AgeText(AsWeeksDays(std::max(check.expectedDays, 0))) + ": " + verdict +
+           " (büyüme kontrolü, doğum tarihini değiştirmez)";
+}
+
+std::string CrlAdviceText(const UltrasoundExam &exam)
+{
+    if (!exam.measurement || exam.measurement->kind != Biometric::CRL ||
+        std::max(exam.measurement->millimetres, exam.secondFetusMillimetres.value_or(0)) <=
+            CrlDatesWellUpTo)
+        return {};
+    return "CRL 84 mm'nin üzerinde: bu büyüklükte tarihleme için baş ölçümleri (HC, BPD) daha "
+           "güvenilirdir (ACOG CO 700).";
+}
+
+std::string ScanSourcesText(const DatingInputs &inputs)
+{
+    std::vector<UltrasoundExam> scans = inputs.laterScans;
+    if (inputs.ultrasound)
+        scans.insert(scans.begin(), *inputs.ultrasound);
+    std::set<std::string> formulas;
+    bool twins = false;
+    for (const UltrasoundExam &exam : scans) {
+        if (!exam.measurement)
+            continue;
+        formulas.insert(BiometricText(exam.measurement->kind) + ", " +
+                        FormulaText(exam.measurement->formula) + ": " +
+                        FormulaSourceText(exam.measurement->kind, exam.measurement->formula));
+        twins = twins || exam.secondFetusMillimetres.has_value();
+    }
+    std::string text;
+    for (const std::string &formula : formulas)
+        text += (text.empty() ? "Ölçümle tarihleme: " : "; ") + formula;
+    if (twins)
+        text += (text.empty() ? "" : "; ") + std::string("ikizlerde tarihleme: ISUOG 2016");
+    if (!inputs.laterScans.empty())
+        text += (text.empty() ? "" : "; ") +
+                std::string("sonraki ultrasonlar tarihi değiştirmez: BMUS 2009");
+    return text.empty() ? text : text + ".";
+}
+
+} // namespace nuvelta::dating

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dating_summary.h"
+
+#include <string>
+
+// How the scans read in Turkish: what each measured, twins, and what later
+// scans say of growth. UTF-8.
+namespace nuvelta::dating {
+
+// "ölçülen 9+0" for weeks and days typed in; "CRL 30 mm (INTERGROWTH-21st):
+// 9+6" for a measurement; with twins "ikiz, CRL 45 ve 34 mm
+// (INTERGROWTH-21st): büyük olana göre 11+1".
+std::string ScanText(const UltrasoundExam &exam);
+// "CRL 45 ve 34 mm: fark %24,4; büyük fetüse göre tarihlendi (ISUOG 2016)".
+// Empty for a scan of one fetus.
+std::string TwinText(const UltrasoundExam &exam);
+// "ölçülen 20+0, doğum tarihine göre 19+3: 4 gün ileride (büyüme kontrolü,
+// tarihi değiştirmez)".
+std::string GrowthCheckText(const GrowthCheck &check);
+// For a crown–rump length above 84 mm, the advice to date by the head
+// instead (ACOG CO 700); empty otherwise.
+std::string CrlAdviceText(const UltrasoundExam &exam);
+// The papers behind the scans' formulas and the twin and growth rules, for
+// the sources line; empty when no scan was measured.
+std::string ScanSourcesText(const DatingInputs &inputs);
+
+} // namespace nuvelta::dating

@@ -1,0 +1,153 @@
+#include "calc/dating.h"
+#include "calc/dating_summary.h"
+#include "calc/dating_text.h"
+#include "calc/scan_text.h"
+#include "calendar_helpers.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace nuvelta::dating {
+namespace {
+
+using nuvelta_test::ChronoDay;
+
+const Date LastPeriod = ChronoDay(2026, 6, 1); // due date by the last period 08.03.2027
+const Date FirstScanDay = ChronoDay(2026, 8, 17);
+const Date SecondScanDay = ChronoDay(2026, 10, 20);
+const Date Today = ChronoDay(2026, 12, 15);
+
+UltrasoundExam Crl(double mm, std::optional<double> secondFetus = std::nullopt)
+{
+    return ExamFromMeasurement(FirstScanDay, {Biometric::CRL, BiometryFormula::Intergrowth, mm},
+                               secondFetus);
+}
+
+const UltrasoundExam HeadAt20Weeks =
+    ExamFromMeasurement(SecondScanDay, {Biometric::HC, BiometryFormula::Hadlock, 175});
+
+DatingInputs WithScans(std::vector<UltrasoundExam> scans)
+{
+    DatingInputs inputs{LastPeriod, 28, std::nullopt, std::nullopt};
+    AssignScans(inputs, std::move(scans));
+    return inputs;
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// The worked examples: one day apart keeps the last period, eight days
+// apart in the 9+0–13+6 band (threshold 7) redates.
+TEST(MeasuredScan, dates_against_the_last_period_as_a_typed_age_would)
+{
+    const DueDateChoice oneDay = ChooseDueDate(WithScans({Crl(45)}));
+    EXPECT_EQ(Crl(45).measured, (WeeksDays{11, 1}));
+    EXPECT_EQ(DueDateFromUltrasound(FirstScanDay, Crl(45).measured), ChronoDay(2027, 3, 7));
+    EXPECT_EQ(oneDay.dueDate, ChronoDay(2027, 3, 8));
+    EXPECT_EQ(oneDay.source, DueDateSource::LastPeriod);
+
+    const DueDateChoice eightDays = ChooseDueDate(WithScans({Crl(30)}));
+    EXPECT_EQ(eightDays.dueDate, ChronoDay(2027, 3, 16));
+    EXPECT_EQ(eightDays.source, DueDateSource::Ultrasound);
+    ASSERT_TRUE(eightDays.comparison);
+    EXPECT_EQ(eightDays.comparison->differenceDays, 8);
+    EXPECT_EQ(eightDays.comparison->band.thresholdDays, 7);
+}
+
+TEST(LaterScan, checks_growth_and_never_redates)
+{
+    // Entered out of order: the earliest still dates.
+    const DatingSummary summary = Summarize(WithScans({HeadAt20Weeks, Crl(30)}), Today);
+    EXPECT_EQ(summary.inputs.ultrasound->date, FirstScanDay);
+    EXPECT_EQ(summary.choice.dueDate, ChronoDay(2027, 3, 16));
+    EXPECT_EQ(summary.dueDateByUltrasound, ChronoDay(2027, 3, 16));
+    ASSERT_EQ(summary.growthChecks.size(), 1u);
+    const GrowthCheck &check = summary.growthChecks.front();
+    // 16.03.2027 puts 20.10.2026 at 19+0; the head measures 20+0.
+    EXPECT_EQ(check.expectedDays, 7 * 19);
+    EXPECT_EQ(check.differenceDays, 7);
+    EXPECT_EQ(GrowthCheckText(check), "HC 175 mm (Hadlock): 20+0; doğum tarihine göre 19+0: 7 gün "
+                                      "ileride (büyüme kontrolü, doğum tarihini değiştirmez)");
+    // Alone, the same head measurement would have redated by 21 days.
+    EXPECT_NE(ChooseDueDate(WithScans({HeadAt20Weeks})).dueDate, ChronoDay(2027, 3, 16));
+}
+
+TEST(Twins, date_from_the_larger_crown_rump_length_and_say_how_far_apart_they_are)
+{
+    const UltrasoundExam twins = Crl(30, 34.0);
+    EXPECT_EQ(InDays(twins.measured),
+              AgeDaysFrom({Biometric::CRL, BiometryFormula::Intergrowth, 34}));
+    const DueDateChoice choice = ChooseDueDate(WithScans({twins}));
+    EXPECT_EQ(
+        choice.comparison->differenceDays,
+        std::abs(
+            (DueDateFromUltrasound(FirstScanDay, twins.measured) - ChronoDay(2027, 3, 8)).count()));
+    EXPECT_EQ(ScanText(twins), "ikiz, CRL 30 ve 34 mm (INTERGROWTH-21st): büyük olana göre 10+2");
+    EXPECT_EQ(TwinText(twins), "CRL 30 ve 34 mm: fark %11,8; büyük fetüse göre tarihlendi "
+                               "(ISUOG 2016)");
+    EXPECT_EQ(TwinText(Crl(30)), "");
+}
+
+TEST(UnknownLastPeriod, is_dated_by_the_earliest_scan)
+{
+    DatingInputs inputs = WithScans({HeadAt20Weeks, Crl(30)});
+    inputs.lastPeriodUnknown = true;
+    inputs.lastPeriod = ChronoDay(1990, 1, 1); // whatever the box still holds
+    const DatingSummary summary = Summarize(inputs, Today);
+    EXPECT_EQ(summary.choice.dueDate, ChronoDay(2027, 3, 16));
+    EXPECT_EQ(summary.choice.source, DueDateSource::Ultrasound);
+    EXPECT_FALSE(summary.dueDateByLastPeriod);
+    EXPECT_EQ(summary.hint, DatingHint::None); // no year-old period to warn of
+    EXPECT_TRUE(Contains(ReasonText(summary.choice), "Son adet tarihi bilinmediğinden"));
+    EXPECT_TRUE(Contains(ReasonText(summary.choice), "ultrason"));
+
+    DatingInputs nothing{LastPeriod, 28, std::nullopt, std::nullopt};
+    nothing.lastPeriodUnknown = true;
+    EXPECT_THROW(ChooseDueDate(nothing), DatingError);
+    nothing.transfer = EmbryoTransfer{ChronoDay(2026, 6, 20), EmbryoAge::Day5};
+    EXPECT_EQ(ChooseDueDate(nothing).source, DueDateSource::Transfer);
+}
+
+// A due date set elsewhere holds over every method, the transfer included;
+// the transfer holds over every scan.
+TEST(KnownDueDate, holds_over_everything_else)
+{
+    const Date known = ChronoDay(2027, 3, 20);
+    const EmbryoTransfer transfer{ChronoDay(2026, 6, 20), EmbryoAge::Day5};
+    DatingInputs inputs = WithScans({Crl(30), HeadAt20Weeks});
+    inputs.transfer = transfer;
+    EXPECT_EQ(ChooseDueDate(inputs).source, DueDateSource::Transfer);
+    inputs.knownDueDate = known;
+    const DatingSummary summary = Summarize(inputs, Today);
+    EXPECT_EQ(summary.choice.dueDate, known);
+    EXPECT_EQ(summary.choice.source, DueDateSource::KnownDueDate);
+    EXPECT_EQ(summary.knownDueDate, known);
+    EXPECT_EQ(summary.ageTodayDays, GestationalAgeDays(known, Today));
+    EXPECT_EQ(summary.growthChecks.front().expectedDays, GestationalAgeDays(known, SecondScanDay));
+    EXPECT_TRUE(Contains(ReasonText(summary.choice), "Önceden belirlenmiş doğum tarihi"));
+    inputs.lastPeriodUnknown = true;
+    EXPECT_EQ(ChooseDueDate(inputs).dueDate, known);
+}
+
+TEST(CrlAdvice, suggests_the_head_above_84_mm)
+{
+    EXPECT_EQ(CrlAdviceText(Crl(84)), "");
+    EXPECT_TRUE(Contains(CrlAdviceText(Crl(84.1)), "ACOG CO 700"));
+    EXPECT_TRUE(Contains(CrlAdviceText(Crl(60, 85.0)), "baş ölçümleri"));
+    EXPECT_EQ(CrlAdviceText(HeadAt20Weeks), "");
+}
+
+TEST(ScanSources, name_each_formula_used_and_the_rules_for_twins_and_later_scans)
+{
+    EXPECT_EQ(ScanSourcesText(WithScans({})), "");
+    EXPECT_EQ(ScanSourcesText(WithScans({{FirstScanDay, {9, 0}}})), "");
+    const std::string sources = ScanSourcesText(WithScans({Crl(30, 34.0), HeadAt20Weeks}));
+    for (const char *part : {"INTERGROWTH-21st: Papageorghiou ve ark., UOG 2014",
+                             "Hadlock: Hadlock ve ark., Radiology 1984", "ISUOG 2016", "BMUS 2009"})
+        EXPECT_TRUE(Contains(sources, part)) << part << " not in: " << sources;
+}
+
+} // namespace
+} // namespace nuvelta::dating
