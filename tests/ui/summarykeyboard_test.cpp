@@ -93,11 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
     Summary, ReadingOrder,
     ::testing::Values(
         ReadingOrderCase{"last_period_alone", false, false,
-                         QStringList{"cycleLength", "ultrasoundGroup", "ivfGroup"} + Buttons},
+                         QStringList{"lmpUnknown", "cycleLength", "ultrasoundGroup",
+                                     "addScanButton", "ivfGroup", "knownDueDateGroup"} +
+                             Buttons},
         ReadingOrderCase{"with_ultrasound_and_transfer", true, true,
-                         QStringList{"cycleLength", "ultrasoundGroup", "ultrasoundDate",
-                                     "ultrasoundWeeks", "ultrasoundDays", "ivfGroup",
-                                     "transferDate", "embryoAge"} +
+                         QStringList{"lmpUnknown", "cycleLength", "ultrasoundGroup",
+                                     "ultrasoundDate", "ultrasoundMethod", "ultrasoundWeeks",
+                                     "ultrasoundDays", "addScanButton", "ivfGroup", "transferDate",
+                                     "embryoAge", "knownDueDateGroup"} +
                              Buttons}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -115,9 +118,10 @@ TEST_F(SummaryKeyboard, the_results_are_read_by_a_screen_reader_and_passed_by_ta
         // Still there to select and copy with the mouse.
         EXPECT_TRUE(field->focusPolicy() & Qt::ClickFocus) << field->objectName().toStdString();
     }
-    // Four due dates, five of today (the conditional birth line among them),
-    // six dates the term categories begin.
-    EXPECT_EQ(results, 15);
+    // Five due dates (one already set among them), five of today (the
+    // conditional birth line among them), six dates the term categories
+    // begin, and the age the first scan's measurement gives.
+    EXPECT_EQ(results, 17);
 }
 
 // Scrolled to the bottom, the focus wraps round to the top of the window,
@@ -141,8 +145,8 @@ TEST_F(SummaryKeyboard, a_control_that_takes_the_focus_scrolls_into_view)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), find("scheduleTable"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), find("ivfGroup"));
-    EXPECT_TRUE(inView(find("ivfGroup")));
+    ASSERT_EQ(QApplication::focusWidget(), find("knownDueDateGroup"));
+    EXPECT_TRUE(inView(find("knownDueDateGroup")));
 
     bar->setValue(0);
     find("conceptionDate")->setFocus(Qt::MouseFocusReason);

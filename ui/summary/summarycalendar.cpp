@@ -60,9 +60,14 @@ QByteArray SummaryCalendar(const SummaryReport &report)
     const icaltimetype stamp = icaltime_from_timet_with_zone(report.madeAt.toSecsSinceEpoch(), 0,
                                                              icaltimezone_get_utc_timezone());
     const QString disclaimer = QLatin1Char(' ') + report.disclaimer;
-    icalcomponent_add_component(
-        calendar.get(), AllDayEvent(report.dueDate.date, report.dueDate.date, report.dueDate.label,
-                                    report.dueDateReason + disclaimer, stamp));
+    // The due date's event says how it was found: the reason and every scan.
+    QString dueDateNote = report.dueDateReason;
+    if (!report.scans.isEmpty())
+        dueDateNote +=
+            QLatin1Char(' ') + report.scans.join(QStringLiteral("; ")) + QLatin1Char('.');
+    icalcomponent_add_component(calendar.get(),
+                                AllDayEvent(report.dueDate.date, report.dueDate.date,
+                                            report.dueDate.label, dueDateNote + disclaimer, stamp));
     for (const ReportScheduleRow &row : report.schedule)
         if (row.dated)
             icalcomponent_add_component(calendar.get(),

@@ -1,53 +1,21 @@
 #include "ui/summary/summaryinputs.h"
 
 #include "ui/platform/qtdates.h"
+#include "ui/summary/inputrows.h"
+#include "ui/summary/scaninput.h"
 #include "ui/summary/summaryreport.h"
 #include "ui/widgets/tdateedit.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 using namespace nuvelta::dating;
-
-namespace {
-
-// The ultrasound tab computes with measurements it only warns about (50
-// weeks, 9 days) and hands them on; the boxes hold such values as they are,
-// so that the dating rules refuse them instead of the boxes cutting them to
-// something else.
-constexpr int LargestHandedOverNumber = 9999;
-
-QSpinBox *NumberBox(const char *name, int minimum, int maximum, int value)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    box->setRange(minimum, maximum);
-    box->setValue(value);
-    return box;
-}
-
-// A section that is either taken into account or not.
-QGroupBox *OptionalSection(const QString &title, const char *name)
-{
-    auto *group = new QGroupBox(title);
-    group->setObjectName(QLatin1String(name));
-    group->setAccessibleName(title);
-    group->setCheckable(true);
-    group->setChecked(false);
-    return group;
-}
-
-// A labelled input: its row label is also what a screen reader calls it.
-void AddInput(QFormLayout *form, const QString &label, QWidget *input)
-{
-    input->setAccessibleName(label);
-    form->addRow(label, input);
-}
-
-} // namespace
 
 SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     : QWidget(parent)
@@ -57,19 +25,24 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     form->setContentsMargins(0, 0, 0, 0);
     lmpEdit_ = newDateEdit("lmpEdit");
     AddInput(form, InputCaption::lastPeriod(), lmpEdit_);
-    cycleLength_ = NumberBox("cycleLength", MinCycleLength, MaxCycleLength, StandardCycleLength);
+    lmpUnknown_ = new QCheckBox(InputCaption::lastPeriodUnknown());
+    lmpUnknown_->setObjectName(QStringLiteral("lmpUnknown"));
+    form->addRow(QString(), lmpUnknown_);
+    cycleLength_ = NumberBox(QStringLiteral("cycleLength"), MinCycleLength, MaxCycleLength,
+                             StandardCycleLength);
     cycleLength_->setSuffix(QStringLiteral(" gün"));
     AddInput(form, InputCaption::cycleLength(), cycleLength_);
 
-    ultrasoundGroup_ = OptionalSection(InputCaption::ultrasound(), "ultrasoundGroup");
-    auto *exam = new QFormLayout(ultrasoundGroup_);
-    ultrasoundDate_ = newDateEdit("ultrasoundDate");
-    AddInput(exam, QStringLiteral("Ultrason tarihi"), ultrasoundDate_);
-    ultrasoundWeeks_ = NumberBox("ultrasoundWeeks", 0, LargestHandedOverNumber, 0);
-    AddInput(exam, QStringLiteral("Ölçülen hafta"), ultrasoundWeeks_);
-    ultrasoundDays_ = NumberBox("ultrasoundDays", 0, LargestHandedOverNumber, 0);
-    AddInput(exam, QStringLiteral("Ölçülen gün"), ultrasoundDays_);
-    form->addRow(ultrasoundGroup_);
+    scanColumn_ = new QVBoxLayout;
+    scanColumn_->setContentsMargins(0, 0, 0, 0);
+    ScanInput *first = newScan(1);
+    first->setCheckable(true);
+    first->setChecked(false);
+    form->addRow(scanColumn_);
+    addScanButton_ = new QPushButton(QStringLiteral("Ultrason ekle"));
+    addScanButton_->setObjectName(QStringLiteral("addScanButton"));
+    form->addRow(QString(), addScanButton_);
+    connect(addScanButton_, &QPushButton::clicked, this, &SummaryInputs::addScan);
 
     ivfGroup_ = OptionalSection(InputCaption::transfer(), "ivfGroup");
     auto *transfer = new QFormLayout(ivfGroup_);
@@ -83,46 +56,118 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     embryoAge_->view()->setAccessibleName(embryoAge_->accessibleName()); // its drop-down list
     form->addRow(ivfGroup_);
 
-    for (QSpinBox *box : {cycleLength_, ultrasoundWeeks_, ultrasoundDays_})
-        connect(box, &QSpinBox::valueChanged, this, &SummaryInputs::changed);
-    for (QGroupBox *group : {ultrasoundGroup_, ivfGroup_})
+    knownDueDateGroup_ = OptionalSection(InputCaption::knownDueDate(), "knownDueDateGroup");
+    auto *known = new QFormLayout(knownDueDateGroup_);
+    knownDueDate_ = newDateEdit("knownDueDate");
+    AddInput(known, QStringLiteral("Doğum tarihi"), knownDueDate_);
+    form->addRow(knownDueDateGroup_);
+
+    connect(cycleLength_, &QSpinBox::valueChanged, this, &SummaryInputs::changed);
+    for (QGroupBox *group : {ivfGroup_, knownDueDateGroup_})
         connect(group, &QGroupBox::toggled, this, &SummaryInputs::changed);
     connect(embryoAge_, &QComboBox::currentIndexChanged, this, &SummaryInputs::changed);
+    connect(lmpUnknown_, &QCheckBox::toggled, this, [this] {
+        showLastPeriodKnown();
+        emit changed();
+    });
 }
 
-TDateEdit *SummaryInputs::newDateEdit(const char *name)
+TDateEdit *SummaryInputs::makeDateEdit(const QString &name) const
 {
     auto *edit = new TDateEdit;
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(name);
     edit->setRegionalSettings(services_.regionalSettings);
     const auto today = [clock = services_.clock] { return TodayOf(*clock); };
     edit->setTodaySource(today);
     edit->setDateTime(today(), 0);
+    return edit;
+}
+
+TDateEdit *SummaryInputs::newDateEdit(const char *name)
+{
+    TDateEdit *edit = makeDateEdit(QLatin1String(name));
     connect(edit, &TDateEdit::changed, this, &SummaryInputs::changed);
     return edit;
+}
+
+ScanInput *SummaryInputs::newScan(int number)
+{
+    auto *scan = new ScanInput(number, [this](const QString &name) { return makeDateEdit(name); });
+    scans_ << scan;
+    scanColumn_->addWidget(scan);
+    connect(scan, &ScanInput::changed, this, &SummaryInputs::changed);
+    connect(scan, &ScanInput::removeRequested, this, [this, scan] { removeScan(scan); });
+    return scan;
+}
+
+// A scan added while the first is switched off switches it on: adding says
+// the scans count.
+void SummaryInputs::addScan()
+{
+    QSignalBlocker quiet(this);
+    scans_.first()->setChecked(true);
+    ScanInput *added = newScan(static_cast<int>(scans_.size()) + 1);
+    added->show(); // at once, not when the layout next runs: the focus goes to it
+    orderTabs(added);
+    added->controls().first()->setFocus(Qt::OtherFocusReason);
+    quiet.unblock();
+    emit changed();
+}
+
+// The scans after it keep their numbers' names: a test or a screen reader
+// that found "Ultrason 3" still finds it.
+void SummaryInputs::removeScan(ScanInput *scan)
+{
+    addScanButton_->setFocus(Qt::OtherFocusReason);
+    scans_.removeOne(scan);
+    scan->deleteLater();
+    emit changed();
+}
+
+// An added scan's controls take their place in the Tab order: after the scan
+// before it, before "Ultrason ekle". (Qt orders only widgets that take the
+// focus, so the controls go one by one, not their section.)
+void SummaryInputs::orderTabs(ScanInput *added)
+{
+    QWidget *before = scans_[scans_.indexOf(added) - 1]->controls().last();
+    for (QWidget *control : added->controls()) {
+        setTabOrder(before, control);
+        before = control;
+    }
+    setTabOrder(before, addScanButton_);
+}
+
+void SummaryInputs::showLastPeriodKnown()
+{
+    const bool known = !lmpUnknown_->isChecked();
+    lmpEdit_->setEnabled(known);
+    cycleLength_->setEnabled(known);
 }
 
 void SummaryInputs::prefill(const SummaryPrefill &values)
 {
     const QSignalBlocker blockSelf(this);
     lmpEdit_->setDateTime(values.lastPeriod, 0);
-    ultrasoundGroup_->setChecked(values.ultrasound.has_value());
-    if (const auto &exam = values.ultrasound) {
-        ultrasoundDate_->setDateTime(exam->date, 0);
-        ultrasoundWeeks_->setValue(exam->weeks);
-        ultrasoundDays_->setValue(exam->days);
-    }
+    ScanInput *first = scans_.first();
+    first->setChecked(values.ultrasound.has_value());
+    if (const auto &exam = values.ultrasound)
+        first->prefill(exam->date, exam->weeks, exam->days);
 }
 
 DatingInputs SummaryInputs::read() const
 {
     DatingInputs inputs{SysDaysOf(lmpEdit_->date()), cycleLength_->value(), std::nullopt,
                         std::nullopt};
-    if (ultrasoundGroup_->isChecked())
-        inputs.ultrasound = UltrasoundExam{SysDaysOf(ultrasoundDate_->date()),
-                                           {ultrasoundWeeks_->value(), ultrasoundDays_->value()}};
+    inputs.lastPeriodUnknown = lmpUnknown_->isChecked();
+    std::vector<UltrasoundExam> scans;
+    for (ScanInput *scan : scans_)
+        if (!scan->isCheckable() || scan->isChecked())
+            scans.push_back(scan->read());
+    AssignScans(inputs, std::move(scans));
     if (ivfGroup_->isChecked())
         inputs.transfer = EmbryoTransfer{SysDaysOf(transferDate_->date()),
                                          EmbryoAgeOf(embryoAge_->currentData().toInt())};
+    if (knownDueDateGroup_->isChecked())
+        inputs.knownDueDate = SysDaysOf(knownDueDate_->date());
     return inputs;
 }

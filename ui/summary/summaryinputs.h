@@ -6,13 +6,18 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
+class ScanInput;
 class TDateEdit;
 
-// What the dating summary is computed from: the last period, the cycle
-// length, an optional ultrasound and an optional IVF transfer. Says when any
+// What the dating summary is computed from: the last period (or that it is
+// unknown), the cycle length, any number of ultrasound scans, an optional
+// IVF transfer and an optional due date already set elsewhere. Says when any
 // of them changes.
 class SummaryInputs : public QWidget {
     Q_OBJECT
@@ -28,16 +33,26 @@ signals:
     void changed();
 
 private:
+    // A date edit that starts today, in the user's conventions; its changes
+    // are the caller's to pass on.
+    TDateEdit *makeDateEdit(const QString &name) const;
     TDateEdit *newDateEdit(const char *name);
+    ScanInput *newScan(int number);
+    void addScan();
+    void removeScan(ScanInput *scan);
+    void orderTabs(ScanInput *added);
+    void showLastPeriodKnown();
 
     const FormServices &services_;
     TDateEdit *lmpEdit_;
+    QCheckBox *lmpUnknown_;
     QSpinBox *cycleLength_;
-    QGroupBox *ultrasoundGroup_;
-    TDateEdit *ultrasoundDate_;
-    QSpinBox *ultrasoundWeeks_;
-    QSpinBox *ultrasoundDays_;
+    QVBoxLayout *scanColumn_;
+    QList<ScanInput *> scans_; // the first is the section that can be switched off
+    QPushButton *addScanButton_;
     QGroupBox *ivfGroup_;
     TDateEdit *transferDate_;
     QComboBox *embryoAge_;
+    QGroupBox *knownDueDateGroup_;
+    TDateEdit *knownDueDate_;
 };

@@ -1,6 +1,7 @@
 #include "ui/summary/summaryreport.h"
 
 #include "calc/dating_text.h"
+#include "calc/scan_text.h"
 #include "ui/platform/aboutinfo.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
@@ -33,38 +34,90 @@ private:
     const RegionalSettings &settings_;
 };
 
+// "Ultrason", then "Ultrason 2", … in the order of their dates.
+QString ScanCaption(qsizetype index)
+{
+    return index == 0 ? InputCaption::ultrasound()
+                      : InputCaption::ultrasound() + QLatin1Char(' ') + QString::number(index + 1);
+}
+
+std::vector<UltrasoundExam> ScansOf(const DatingInputs &inputs)
+{
+    std::vector<UltrasoundExam> scans;
+    if (inputs.ultrasound)
+        scans.push_back(*inputs.ultrasound);
+    scans.insert(scans.end(), inputs.laterScans.begin(), inputs.laterScans.end());
+    return scans;
+}
+
+// Each scan, labelled by its place among them: "17.08.2026, ölçülen 9+0".
+QList<ReportLine> ScanLines(const DatingInputs &inputs, const Writer &write)
+{
+    QList<ReportLine> lines;
+    const std::vector<UltrasoundExam> scans = ScansOf(inputs);
+    for (std::size_t i = 0; i < scans.size(); ++i)
+        lines.append({ScanCaption(static_cast<qsizetype>(i)),
+                      write.date(scans[i].date) + QStringLiteral(", ") + Text(ScanText(scans[i]))});
+    return lines;
+}
+
 ReportSection InputLines(const DatingInputs &inputs, const Writer &write)
 {
-    ReportSection section{QStringLiteral("Girilen bilgiler"),
-                          {
-                              {InputCaption::lastPeriod(), write.date(inputs.lastPeriod)},
-                              {InputCaption::cycleLength(),
-                               QString::number(inputs.cycleLength) + QStringLiteral(" gün")},
-                          }};
-    if (const auto &exam = inputs.ultrasound)
-        section.lines.append({InputCaption::ultrasound(), write.date(exam->date) +
-                                                              QStringLiteral(", ölçülen ") +
-                                                              Text(AgeText(exam->measured))});
+    ReportSection section{QStringLiteral("Girilen bilgiler"), {}};
+    if (inputs.lastPeriodUnknown) {
+        section.lines.append({InputCaption::lastPeriod(), QStringLiteral("bilinmiyor")});
+    } else {
+        section.lines.append({InputCaption::lastPeriod(), write.date(inputs.lastPeriod)});
+        section.lines.append({InputCaption::cycleLength(),
+                              QString::number(inputs.cycleLength) + QStringLiteral(" gün")});
+    }
+    section.lines.append(ScanLines(inputs, write));
     if (const auto &transfer = inputs.transfer)
         section.lines.append(
             {InputCaption::transfer(),
              write.date(transfer->date) + QStringLiteral(", ") + EmbryoText(transfer->embryo)});
+    if (inputs.knownDueDate)
+        section.lines.append({InputCaption::knownDueDate(), write.date(*inputs.knownDueDate)});
     return section;
 }
 
 ReportSection DueDateLines(const DatingSummary &summary, const Writer &write)
 {
-    return {QStringLiteral("Tahmini doğum tarihi"),
-            {
-                {QStringLiteral("Son adet tarihine göre"), write.date(summary.dueDateByLastPeriod),
-                 "dueByLastPeriod"},
-                {QStringLiteral("Ultrasona göre"), write.date(summary.dueDateByUltrasound),
-                 "dueByUltrasound"},
-                {QStringLiteral("Embriyo transferine göre"), write.date(summary.dueDateByTransfer),
-                 "dueByTransfer"},
-                {QStringLiteral("Esas alınan tahmini doğum tarihi"),
-                 write.date(summary.choice.dueDate), "chosenDueDate"},
-            }};
+    ReportSection section{QStringLiteral("Tahmini doğum tarihi"),
+                          {
+                              {QStringLiteral("Son adet tarihine göre"),
+                               write.date(summary.dueDateByLastPeriod), "dueByLastPeriod"},
+                              {QStringLiteral("Ultrasona göre"),
+                               write.date(summary.dueDateByUltrasound), "dueByUltrasound"},
+                              {QStringLiteral("Embriyo transferine göre"),
+                               write.date(summary.dueDateByTransfer), "dueByTransfer"},
+                          }};
+    if (summary.knownDueDate)
+        section.lines.append(
+            {InputCaption::knownDueDate(), write.date(*summary.knownDueDate), "dueByKnownDate"});
+    section.lines.append({QStringLiteral("Esas alınan tahmini doğum tarihi"),
+                          write.date(summary.choice.dueDate), "chosenDueDate"});
+    return section;
+}
+
+// What the scans say beyond the due date: twins, a crown–rump length too
+// long to date well, and each later scan against the dates.
+ReportSection ScanFindingLines(const DatingSummary &summary, const Writer &write)
+{
+    ReportSection section{QStringLiteral("Ultrason bulguları"), {}};
+    const std::vector<UltrasoundExam> scans = ScansOf(summary.inputs);
+    for (std::size_t i = 0; i < scans.size(); ++i) {
+        const QString caption = ScanCaption(static_cast<qsizetype>(i)) + QStringLiteral(", ") +
+                                write.date(scans[i].date);
+        if (const std::string twins = TwinText(scans[i]); !twins.empty())
+            section.lines.append({caption + QStringLiteral(" · ikizler"), Text(twins)});
+        if (const std::string advice = CrlAdviceText(scans[i]); !advice.empty())
+            section.lines.append({caption, Text(advice), "", true});
+        if (i > 0)
+            section.lines.append({caption + QStringLiteral(" · büyüme"),
+                                  Text(GrowthCheckText(summary.growthChecks[i - 1]))});
+    }
+    return section;
 }
 
 ReportSection TodayLines(const DatingSummary &summary, const Writer &write)
@@ -135,6 +188,9 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.dueDates = DueDateLines(summary, write);
     report.dueDate = write.labelled(report.dueDates.lines.last().label, summary.choice.dueDate);
     report.dueDateReason = Text(ReasonText(summary.choice));
+    report.scanFindings = ScanFindingLines(summary, write);
+    for (const ReportLine &scan : ScanLines(summary.inputs, write))
+        report.scans.append(scan.label + QStringLiteral(": ") + scan.value);
     report.today = TodayLines(summary, write);
     // The days from which a birth falls in each category: they classify a
     // birth from that day on, not the pregnancy.
@@ -145,6 +201,8 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     for (const ScheduleRow &row : summary.schedule)
         report.schedule.append(ScheduleRowOf(row, write));
     report.sources = QString::fromUtf8(SourcesText);
+    if (const std::string scanSources = ScanSourcesText(summary.inputs); !scanSources.empty())
+        report.sources += QLatin1Char(' ') + Text(scanSources);
     report.disclaimer = QString::fromUtf8(DisclaimerText);
     return report;
 }
@@ -154,7 +212,10 @@ QList<ReportSection> LabelledSections(const SummaryReport &report)
     ReportSection termStarts{report.termStartsTitle, {}};
     for (const ReportDate &start : report.termStarts)
         termStarts.lines.append({start.label, start.text});
-    return {report.inputs, report.dueDates, report.today, termStarts};
+    QList<ReportSection> sections{report.inputs, report.dueDates};
+    if (!report.scanFindings.lines.isEmpty())
+        sections << report.scanFindings;
+    return sections << report.today << termStarts;
 }
 
 QString SummaryTitle()
@@ -170,6 +231,16 @@ QString InputCaption::lastPeriod()
 QString InputCaption::cycleLength()
 {
     return QStringLiteral("Adet döngüsü");
+}
+
+QString InputCaption::lastPeriodUnknown()
+{
+    return QStringLiteral("Son adet tarihi bilinmiyor");
+}
+
+QString InputCaption::knownDueDate()
+{
+    return QStringLiteral("Önceden belirlenmiş doğum tarihi");
 }
 
 QString InputCaption::ultrasound()

@@ -58,6 +58,12 @@ struct SummaryReport {
     ReportSection dueDates; // by each method, then the one that holds
     ReportDate dueDate;     // the one that holds
     QString dueDateReason;
+    // Twins, later scans as growth checks, advice on a measurement: empty
+    // without such scans.
+    ReportSection scanFindings;
+    // Every scan as the inputs list it: "Ultrason 2: 20.10.2026, HC 175 mm
+    // (Hadlock): 20+0".
+    QStringList scans;
     ReportSection today; // age, trimester, term, what makes them doubtful, conception
     QString termStartsTitle;
     QList<ReportDate> termStarts;
@@ -68,7 +74,8 @@ struct SummaryReport {
 };
 
 // The sections of label and value, in reading order: what the text and the
-// HTML show between the due date and the schedule.
+// HTML show between the due date and the schedule. The scan findings only
+// when there are any.
 QList<ReportSection> LabelledSections(const SummaryReport &report);
 
 // The summary's name, its window title and its heading.
@@ -77,8 +84,10 @@ QString SummaryTitle();
 namespace InputCaption {
 QString lastPeriod();
 QString cycleLength();
+QString lastPeriodUnknown();
 QString ultrasound();
 QString transfer();
+QString knownDueDate();
 } // namespace InputCaption
 // "5. gün embriyosu".
 QString EmbryoText(nuvelta::dating::EmbryoAge embryo);

@@ -61,10 +61,13 @@ SummaryResults::SummaryResults(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
 
     dueDates_ = newSection("dueDateGroup");
-    for (const char *id : {"dueByLastPeriod", "dueByUltrasound", "dueByTransfer", "chosenDueDate"})
+    for (const char *id :
+         {"dueByLastPeriod", "dueByUltrasound", "dueByTransfer", "dueByKnownDate", "chosenDueDate"})
         addField(dueDates_, id);
     datingReason_ = WrappedLabel("datingReason");
     dueDates_.form->addRow(datingReason_);
+    scanFindings_ = WrappedLabel("scanFindings");
+    dueDates_.form->addRow(scanFindings_);
 
     today_ = newSection("todayGroup");
     for (const char *id : {"ageToday", "trimester", "termStatus", "birthToday"})
@@ -157,6 +160,11 @@ void SummaryResults::show(const SummaryReport &report)
 {
     showSection(dueDates_, report.dueDates);
     datingReason_->setText(report.dueDateReason);
+    QStringList findings;
+    for (const ReportLine &line : report.scanFindings.lines)
+        findings << line.label + QStringLiteral(": ") + line.value;
+    scanFindings_->setText(findings.join(QLatin1Char('\n')));
+    dueDates_.form->setRowVisible(scanFindings_, !findings.isEmpty());
     showSection(today_, report.today);
     termStarts_.group->setTitle(report.termStartsTitle);
     for (qsizetype i = 0; i < termStartFields_.size() && i < report.termStarts.size(); ++i) {
@@ -201,6 +209,7 @@ void SummaryResults::clear()
     for (QLineEdit *field : std::as_const(termStartFields_))
         field->clear();
     datingReason_->clear();
+    scanFindings_->clear();
     today_.form->setRowVisible(byId_.value(QStringLiteral("birthToday")), false);
     scheduleTable_->setRowCount(0);
 }

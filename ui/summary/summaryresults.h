@@ -46,6 +46,7 @@ private:
 
     Section dueDates_;
     QLabel *datingReason_;
+    QLabel *scanFindings_; // twins and later scans, a line each
     Section today_;
     Section termStarts_;
     QGroupBox *scheduleGroup_;

@@ -98,8 +98,8 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     column->addWidget(error_);
     results_ = new SummaryResults;
     column->addWidget(results_);
-    column->addWidget(
-        WrappedLabel(QString::fromUtf8(nuvelta::dating::SourcesText), "sourcesLabel"));
+    sources_ = WrappedLabel(QString::fromUtf8(nuvelta::dating::SourcesText), "sourcesLabel");
+    column->addWidget(sources_);
     column->addWidget(
         WrappedLabel(QString::fromUtf8(nuvelta::dating::DisclaimerText), "disclaimerLabel"));
     column->addStretch();
@@ -154,6 +154,7 @@ void SummaryWindow::recompute()
             MakeSummaryReport(summary, MomentOf(*services_.clock), services_.regionalSettings);
         error_->hide();
         results_->show(*report_);
+        sources_->setText(report_->sources);
     } catch (const std::exception &error) {
         report_.reset();
         results_->clear();

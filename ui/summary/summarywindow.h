@@ -14,7 +14,7 @@ class QLabel;
 class SummaryInputs;
 class SummaryResults;
 
-// "Gebelik Özeti": the last period, the cycle length, an ultrasound and an
+// "Gebelik Özeti": the last period, the cycle length, the ultrasound scans, an
 // IVF transfer in; out the due date that holds and why, where the pregnancy
 // stands today and which visits and screenings come when. A window of its
 // own beside the calculator tabs; it reads them only when opened from one
@@ -53,6 +53,7 @@ private:
     SummaryInputs *inputs_;
     SummaryResults *results_;
     QLabel *error_;
+    QLabel *sources_;
     QHBoxLayout *buttonRow_;
     std::optional<SummaryReport> report_;
 };
