@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <algorithm>
 
 namespace {
 
@@ -241,6 +243,33 @@ TEST_F(SummaryScans, an_added_scan_is_named_and_in_the_tab_order)
     in(QStringLiteral("removeScanButton_2"))->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), in(QStringLiteral("addScanButton")));
+}
+
+} // namespace
+
+namespace {
+
+// The schedule measures each row itself, keeping what it measured; its rows
+// are as tall as Qt's own measuring makes them, after a redating too.
+TEST_F(SummaryScans, schedule_rows_are_as_tall_as_their_wrapped_text)
+{
+    auto *table = in<QTableWidget>(QStringLiteral("scheduleTable"));
+    const auto heights = [table] {
+        QList<int> rows;
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << table->rowHeight(r);
+        return rows;
+    };
+    measure(1, FirstScan, QStringLiteral("CRL"), 30, Intergrowth); // redates
+    const int wide = table->columnWidth(0);
+    window->resize(420, window->height());
+    // The table lays out its columns for the new width when it next paints.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->columnWidth(0) < wide; }));
+    const QList<int> fitted = heights();
+    table->resizeRowsToContents();
+    EXPECT_EQ(fitted, heights());
+    EXPECT_GT(*std::max_element(fitted.begin(), fitted.end()),
+              *std::min_element(fitted.begin(), fitted.end())); // some names wrap
 }
 
 } // namespace

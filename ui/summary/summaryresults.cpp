@@ -1,5 +1,6 @@
 #include "ui/summary/summaryresults.h"
 
+#include "ui/summary/scheduletable.h"
 #include "ui/widgets/looks.h"
 
 #include <QAbstractItemView>
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QResizeEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +52,12 @@ QString DaysText(const ReportScheduleRow &row)
     return row.firstDayText + QStringLiteral(" – ") + row.lastDayText;
 }
 
+bool SameRow(const ReportScheduleRow &a, const ReportScheduleRow &b)
+{
+    return a.name == b.name && a.weeks == b.weeks && a.firstDayText == b.firstDayText &&
+           a.lastDayText == b.lastDayText && a.timing == b.timing && a.timingText == b.timingText;
+}
+
 } // namespace
 
 SummaryResults::SummaryResults(QWidget *parent)
@@ -86,6 +92,7 @@ SummaryResults::SummaryResults(QWidget *parent)
     scheduleGroup_->setObjectName(QStringLiteral("scheduleGroup"));
     auto *schedule = new QVBoxLayout(scheduleGroup_);
     scheduleTable_ = newScheduleTable();
+    connect(scheduleTable_, &ScheduleTable::rowsFitted, this, &SummaryResults::fitScheduleHeight);
     schedule->addWidget(scheduleTable_);
 
     for (QWidget *part :
@@ -116,9 +123,9 @@ void SummaryResults::addWarning(const Section &section, const char *id)
     byId_.insert(QLatin1String(id), warning);
 }
 
-QTableWidget *SummaryResults::newScheduleTable()
+ScheduleTable *SummaryResults::newScheduleTable()
 {
-    auto *table = new QTableWidget(0, ColumnCount);
+    auto *table = new ScheduleTable(ColumnCount);
     table->setObjectName(QStringLiteral("scheduleTable"));
     table->setAccessibleName(QStringLiteral("İzlem ve tarama takvimi"));
     const QStringList exported = ScheduleColumnTitles();
@@ -130,8 +137,6 @@ QTableWidget *SummaryResults::newScheduleTable()
     table->setWordWrap(true);
     table->setTextElideMode(Qt::ElideNone);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Its names wrap anew whenever the window's width changes.
-    table->installEventFilter(this);
 
     // The names take what the other columns leave. Those are as wide as their
     // usual text and wrap a longer one, so that a narrow window still has
@@ -212,47 +217,66 @@ void SummaryResults::clear()
     scanFindings_->clear();
     today_.form->setRowVisible(byId_.value(QStringLiteral("birthToday")), false);
     scheduleTable_->setRowCount(0);
+    shownSchedule_.clear();
 }
 
+// Only the rows that changed are written and measured again: typing in the
+// inputs mostly leaves the schedule as it was, and measuring wrapped text is
+// what a recompute would otherwise spend its time on.
 void SummaryResults::fillSchedule(const QList<ReportScheduleRow> &rows)
 {
-    scheduleTable_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const int count = static_cast<int>(rows.size());
+    if (scheduleTable_->rowCount() != count) {
+        scheduleTable_->setRowCount(count);
+        shownSchedule_.clear();
+    }
+    bool changed = false;
+    for (int r = 0; r < count; ++r) {
         const ReportScheduleRow &row = rows[r];
+        if (r < shownSchedule_.size() && SameRow(shownSchedule_[r], row))
+            continue;
+        changed = true;
         const QString cells[ColumnCount] = {row.name, row.weeks, DaysText(row), row.timingText};
         for (int c = 0; c < ColumnCount; ++c) {
-            auto *cell = new QTableWidgetItem(cells[c]);
-            // Past rows fade as the desktop fades what is disabled; the
-            // current ones, and a first visit still due, stand out.
-            if (row.timing == nuvelta::dating::Timing::Past)
-                cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-            if (row.timing == nuvelta::dating::Timing::Now ||
-                row.timing == nuvelta::dating::Timing::Overdue) {
-                cell->setForeground(Look::CurrentText);
-                cell->setBackground(Look::CurrentBackground);
-                QFont bold = cell->font();
-                bold.setBold(true);
-                cell->setFont(bold);
+            QTableWidgetItem *cell = scheduleTable_->item(r, c);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                scheduleTable_->setItem(r, c, cell);
             }
-            scheduleTable_->setItem(r, c, cell);
+            cell->setText(cells[c]);
+            showTiming(cell, row.timing);
         }
+        scheduleTable_->fitRow(r);
     }
-    fitScheduleHeight();
+    shownSchedule_ = rows;
+    if (changed)
+        fitScheduleHeight();
 }
 
-bool SummaryResults::eventFilter(QObject *watched, QEvent *event)
+// Past rows fade as the desktop fades what is disabled; the current ones, and
+// a first visit still due, stand out.
+void SummaryResults::showTiming(QTableWidgetItem *cell, nuvelta::dating::Timing timing) const
 {
-    if (watched == scheduleTable_ && event->type() == QEvent::Resize &&
-        static_cast<QResizeEvent *>(event)->oldSize().width() != scheduleTable_->width())
-        fitScheduleHeight();
-    return QWidget::eventFilter(watched, event);
+    using nuvelta::dating::Timing;
+    const bool current = timing == Timing::Now || timing == Timing::Overdue;
+    // A reused cell drops the colours of what it showed before.
+    cell->setData(Qt::ForegroundRole, QVariant());
+    cell->setData(Qt::BackgroundRole, QVariant());
+    if (timing == Timing::Past)
+        cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    if (current) {
+        cell->setForeground(Look::CurrentText);
+        cell->setBackground(Look::CurrentBackground);
+    }
+    QFont font = scheduleTable_->font();
+    font.setBold(current);
+    cell->setFont(font);
 }
 
 // The whole table shows, every name whole on as many lines as it needs: the
 // window scrolls, not the table.
 void SummaryResults::fitScheduleHeight()
 {
-    scheduleTable_->resizeRowsToContents();
     int height = scheduleTable_->horizontalHeader()->height() + 2 * scheduleTable_->frameWidth();
     for (int r = 0; r < scheduleTable_->rowCount(); ++r)
         height += scheduleTable_->rowHeight(r);

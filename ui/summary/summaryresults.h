@@ -10,7 +10,8 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class ScheduleTable;
+class QTableWidgetItem;
 
 // What the dating summary says, laid out from its report: the due dates and
 // the reason, today, the days from which a birth falls in each category and
@@ -28,9 +29,6 @@ public:
     // No result of earlier inputs stays beside a message about the new ones.
     void clear();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct Section {
         QGroupBox *group;
@@ -40,8 +38,9 @@ private:
     void addField(const Section &section, const char *id);
     void addWarning(const Section &section, const char *id);
     void showSection(const Section &section, const ReportSection &lines);
-    QTableWidget *newScheduleTable();
+    ScheduleTable *newScheduleTable();
     void fillSchedule(const QList<ReportScheduleRow> &rows);
+    void showTiming(QTableWidgetItem *cell, nuvelta::dating::Timing timing) const;
     void fitScheduleHeight();
 
     Section dueDates_;
@@ -50,7 +49,8 @@ private:
     Section today_;
     Section termStarts_;
     QGroupBox *scheduleGroup_;
-    QTableWidget *scheduleTable_;
+    ScheduleTable *scheduleTable_;
     QHash<QString, QWidget *> byId_;     // the field or warning of each report line
     QList<QLineEdit *> termStartFields_; // in the report's order
+    QList<ReportScheduleRow> shownSchedule_;
 };

@@ -1,0 +1,124 @@
+#include "benchwindow.h"
+#include "calc/dating_summary.h"
+#include "measure.h"
+#include "ui/summary/buildsummarywindow.h"
+#include "ui/summary/summaryreport.h"
+#include "ui/summary/summarywindow.h"
+#include "ui/widgets/tdateedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+using namespace nuvelta::dating;
+
+// The summary recomputes after every change of an input, typing included.
+constexpr double SummaryTargetNs = 200'000;
+
+const Date LastPeriod = std::chrono::sys_days{std::chrono::year{2026} / 6 / 1};
+const Date Today = std::chrono::sys_days{std::chrono::year{2026} / 12 / 15};
+
+// Three scans, the first of twins: a crown–rump length, a head and a femur.
+DatingInputs ThreeScansOfTwins()
+{
+    using std::chrono::days;
+    DatingInputs inputs{LastPeriod, 28, std::nullopt, std::nullopt};
+    AssignScans(inputs,
+                {ExamFromMeasurement(LastPeriod + days{77},
+                                     {Biometric::CRL, BiometryFormula::Intergrowth, 30}, 34.0),
+                 ExamFromMeasurement(LastPeriod + days{141},
+                                     {Biometric::HC, BiometryFormula::Hadlock, 175}),
+                 ExamFromMeasurement(LastPeriod + days{170},
+                                     {Biometric::FL, BiometryFormula::Hadlock, 40})});
+    return inputs;
+}
+
+// The rules and the report they are written into, without the window.
+void SummaryReportOfThreeScans(benchmark::State &state)
+{
+    const DatingInputs inputs = ThreeScansOfTwins();
+    const QDateTime madeAt(QDate(2026, 12, 15), QTime(14, 35));
+    const nuvelta::RegionalSettings settings = TurkishSettings();
+    Measure(state, SummaryTargetNs, -1, [&] {
+        benchmark::DoNotOptimize(MakeSummaryReport(Summarize(inputs, Today), madeAt, settings));
+    });
+}
+NUVELTA_BENCHMARK(SummaryReportOfThreeScans, "Summary report, 3 scans and twins");
+
+// The whole recompute a change of input runs: the rules, the report and
+// every field and row of the window.
+void SummaryWindowOfThreeScans(benchmark::State &state)
+{
+    const double today = static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 15)));
+    FormServices services{std::make_shared<FakeClock>(today + 0.6),
+                          std::make_shared<CountingMessageBoxes>(),
+                          std::make_shared<RecordingUrlOpener>(),
+                          TurkishSettings(),
+                          std::make_shared<FakeScreenSpace>(),
+                          std::make_shared<RecordingSaveDialog>(),
+                          std::make_shared<PdfPrinter>()};
+    std::unique_ptr<SummaryWindow> window(BuildSummaryWindow(services));
+    window->prefill({QDate(2026, 6, 1), std::nullopt});
+    window->show();
+    const auto find = [&window](const QString &name) {
+        auto *child = window->findChild<QWidget *>(name);
+        if (!child)
+            qFatal("no control named %s", qPrintable(name));
+        return child;
+    };
+    static_cast<QGroupBox *>(find(QStringLiteral("ultrasoundGroup")))->setChecked(true);
+    static_cast<QPushButton *>(find(QStringLiteral("addScanButton")))->click();
+    static_cast<QPushButton *>(find(QStringLiteral("addScanButton")))->click();
+    const QString kinds[] = {QStringLiteral("CRL"), QStringLiteral("HC"), QStringLiteral("FL")};
+    const double millimetres[] = {30, 175, 40};
+    const QDate days[] = {QDate(2026, 8, 17), QDate(2026, 10, 20), QDate(2026, 11, 18)};
+    for (int scan = 0; scan < 3; ++scan) {
+        const QString suffix = scan == 0 ? QString() : QStringLiteral("_%1").arg(scan + 1);
+        static_cast<TDateEdit *>(find(QStringLiteral("ultrasoundDate") + suffix))
+            ->setDateTime(days[scan], 0);
+        auto *method = static_cast<QComboBox *>(find(QStringLiteral("ultrasoundMethod") + suffix));
+        method->setCurrentIndex(method->findText(kinds[scan]));
+        static_cast<QDoubleSpinBox *>(find(QStringLiteral("ultrasoundMeasurement") + suffix))
+            ->setValue(millimetres[scan]);
+    }
+    static_cast<QCheckBox *>(find(QStringLiteral("secondFetus")))->setChecked(true);
+    static_cast<QDoubleSpinBox *>(find(QStringLiteral("secondMeasurement")))->setValue(34);
+    window->recompute();
+    if (window->report().scanFindings.lines.size() != 3) // twins and two growth checks
+        qFatal("the summary did not take the three scans");
+    // Each call types another measurement: the second fetus's size, 34.0 to
+    // 35.0 mm (the findings change, the dates stay), or the first scan's,
+    // 60.0 to 95.0 mm (ages of 12+3 to 15+0: the due date moves through 19
+    // days, and the whole schedule with it).
+    auto *second = static_cast<QDoubleSpinBox *>(find(QStringLiteral("secondMeasurement")));
+    auto *first = static_cast<QDoubleSpinBox *>(find(QStringLiteral("ultrasoundMeasurement")));
+    const bool redating = state.range(0) == 1;
+    QDoubleSpinBox *typedInto = redating ? first : second;
+    const double from = redating ? 60 : 34;
+    const int steps = redating ? 351 : 11;
+    const QSignalBlocker quiet(typedInto); // the timed recompute is the only one
+    int i = 0;
+    Measure(state, SummaryTargetNs, -1, [&] {
+        typedInto->setValue(from + (++i % steps) / 10.0);
+        window->recompute();
+    });
+}
+BENCHMARK(SummaryWindowOfThreeScans)
+    ->Name("Summary window recompute, 3 scans and twins: a measurement typed")
+    ->Arg(0)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.05);
+BENCHMARK(SummaryWindowOfThreeScans)
+    ->Name("Summary window recompute, 3 scans and twins: the due date moves")
+    ->Arg(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.05);
+
+} // namespace
