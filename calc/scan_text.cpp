@@ -51,20 +51,20 @@ std::string TwinText(const UltrasoundExam &exam)
         return {};
     const double percent =
         DiscordancePercent(exam.measurement->millimetres, *exam.secondFetusMillimetres);
-    return MeasuredText(*exam.measurement, exam.secondFetusMillimetres) + ": fark %" +
+    return MeasuredText(*exam.measurement, exam.secondFetusMillimetres) + ": diskordans %" +
            Millimetres(percent) + "; büyük fetüse göre tarihlendi (ISUOG 2016)";
 }
 
 std::string GrowthCheckText(const GrowthCheck &check)
 {
     const int difference = check.differenceDays;
-    std::string verdict = "uyumlu";
+    std::string verdict = "ölçüm tarihle uyumlu";
     if (difference != 0)
-        verdict = std::to_string(std::abs(difference)) + " gün " +
-                  (difference > 0 ? "ileride" : "geride");
-    return ScanText(check.exam) + "; doğum tarihine göre " +
+        verdict = "ölçüm " + std::to_string(std::abs(difference)) + " gün " +
+                  (difference > 0 ? "büyük" : "küçük");
+    return ScanText(check.exam) + "; esas alınan doğum tarihine göre " +
            AgeText(AsWeeksDays(std::max(check.expectedDays, 0))) + ": " + verdict +
-           " (büyüme kontrolü, doğum tarihini değiştirmez)";
+           " (büyüme değerlendirmesi; doğum tarihi değiştirilmez)";
 }
 
 std::string CrlAdviceText(const UltrasoundExam &exam)

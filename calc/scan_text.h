@@ -12,11 +12,12 @@ namespace nuvelta::dating {
 // 9+6" for a measurement; with twins "ikiz, CRL 45 ve 34 mm
 // (INTERGROWTH-21st): büyük olana göre 11+1".
 std::string ScanText(const UltrasoundExam &exam);
-// "CRL 45 ve 34 mm: fark %24,4; büyük fetüse göre tarihlendi (ISUOG 2016)".
+// "CRL 45 ve 34 mm: diskordans %24,4; büyük fetüse göre tarihlendi (ISUOG
+// 2016)": the difference as a share of the larger.
 // Empty for a scan of one fetus.
 std::string TwinText(const UltrasoundExam &exam);
-// "ölçülen 20+0, doğum tarihine göre 19+3: 4 gün ileride (büyüme kontrolü,
-// tarihi değiştirmez)".
+// "HC 175 mm (Hadlock): 20+0; esas alınan doğum tarihine göre 19+0: ölçüm 7
+// gün büyük (büyüme değerlendirmesi; doğum tarihi değiştirilmez)".
 std::string GrowthCheckText(const GrowthCheck &check);
 // For a crown–rump length above 84 mm, the advice to date by the head
 // instead (ACOG CO 700); empty otherwise.

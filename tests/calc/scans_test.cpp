@@ -68,8 +68,9 @@ TEST(LaterScan, checks_growth_and_never_redates)
     // 16.03.2027 puts 20.10.2026 at 19+0; the head measures 20+0.
     EXPECT_EQ(check.expectedDays, 7 * 19);
     EXPECT_EQ(check.differenceDays, 7);
-    EXPECT_EQ(GrowthCheckText(check), "HC 175 mm (Hadlock): 20+0; doğum tarihine göre 19+0: 7 gün "
-                                      "ileride (büyüme kontrolü, doğum tarihini değiştirmez)");
+    EXPECT_EQ(GrowthCheckText(check),
+              "HC 175 mm (Hadlock): 20+0; esas alınan doğum tarihine göre 19+0: ölçüm 7 gün büyük "
+              "(büyüme değerlendirmesi; doğum tarihi değiştirilmez)");
     // Alone, the same head measurement would have redated by 21 days.
     EXPECT_NE(ChooseDueDate(WithScans({HeadAt20Weeks})).dueDate, ChronoDay(2027, 3, 16));
 }
@@ -85,7 +86,7 @@ TEST(Twins, date_from_the_larger_crown_rump_length_and_say_how_far_apart_they_ar
         std::abs(
             (DueDateFromUltrasound(FirstScanDay, twins.measured) - ChronoDay(2027, 3, 8)).count()));
     EXPECT_EQ(ScanText(twins), "ikiz, CRL 30 ve 34 mm (INTERGROWTH-21st): büyük olana göre 10+2");
-    EXPECT_EQ(TwinText(twins), "CRL 30 ve 34 mm: fark %11,8; büyük fetüse göre tarihlendi "
+    EXPECT_EQ(TwinText(twins), "CRL 30 ve 34 mm: diskordans %11,8; büyük fetüse göre tarihlendi "
                                "(ISUOG 2016)");
     EXPECT_EQ(TwinText(Crl(30)), "");
 }

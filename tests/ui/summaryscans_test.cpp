@@ -128,15 +128,15 @@ TEST_F(SummaryScans, a_later_scan_checks_growth_and_leaves_the_date_and_can_be_r
     const QString findings = label("scanFindings");
     EXPECT_TRUE(findings.contains(QStringLiteral("Ultrason 2, ") + Short(SecondScan)))
         << findings.toStdString();
-    EXPECT_TRUE(findings.contains(QStringLiteral("7 gün ileride"))) << findings.toStdString();
-    EXPECT_TRUE(findings.contains(QStringLiteral("doğum tarihini değiştirmez")));
+    EXPECT_TRUE(findings.contains(QStringLiteral("ölçüm 7 gün büyük"))) << findings.toStdString();
+    EXPECT_TRUE(findings.contains(QStringLiteral("doğum tarihi değiştirilmez")));
 
     // Every scan, the reason and the growth check in what is copied.
     const QString copied = copiedText();
     for (const QString &part :
          {QStringLiteral("CRL 30 mm (INTERGROWTH-21st): 9+6"),
           QStringLiteral("HC 175 mm (Hadlock): 20+0"), QStringLiteral("düzeltildi"),
-          QStringLiteral("7 gün ileride"), QStringLiteral("Hadlock ve ark., Radiology 1984")})
+          QStringLiteral("ölçüm 7 gün büyük"), QStringLiteral("Hadlock ve ark., Radiology 1984")})
         EXPECT_TRUE(copied.contains(part)) << part.toStdString();
 
     click("removeScanButton_2");
@@ -156,7 +156,7 @@ TEST_F(SummaryScans, twins_date_from_the_larger_fetus_and_show_their_discordance
     EXPECT_EQ(field("dueByUltrasound"), Short(QDate(2027, 3, 13)));
     EXPECT_EQ(field("chosenDueDate"), Short(DueDate));
     const QString findings = label("scanFindings");
-    EXPECT_TRUE(findings.contains(QStringLiteral("CRL 30 ve 34 mm: fark %11,8")))
+    EXPECT_TRUE(findings.contains(QStringLiteral("CRL 30 ve 34 mm: diskordans %11,8")))
         << findings.toStdString();
     EXPECT_TRUE(findings.contains(QStringLiteral("ISUOG 2016")));
 }

@@ -62,7 +62,8 @@ ScanInput::ScanInput(int number, const std::function<TDateEdit *(const QString &
     days_ = NumberBox(nameOf("ultrasoundDays"), 0, LargestHandedOverNumber, 0);
     AddInput(form_, QStringLiteral("Ölçülen gün"), days_);
     measurement_ = MillimetreBox(nameOf("ultrasoundMeasurement"));
-    form_->addRow(QString(), measurement_);
+    // Its caption names what is measured; it changes with the kind.
+    form_->addRow(new QLabel, measurement_);
     femur_ = MillimetreBox(nameOf("ultrasoundFemur"));
     AddInput(form_, QStringLiteral("FL"), femur_);
     formula_ = Choice(nameOf("ultrasoundFormula"));
@@ -89,7 +90,7 @@ ScanInput::ScanInput(int number, const std::function<TDateEdit *(const QString &
     secondFetus_->setObjectName(nameOf("secondFetus"));
     form_->addRow(secondFetus_);
     secondMeasurement_ = MillimetreBox(nameOf("secondMeasurement"));
-    form_->addRow(QString(), secondMeasurement_);
+    form_->addRow(new QLabel, secondMeasurement_);
 
     if (number > 1) {
         remove_ = new QPushButton(QStringLiteral("Bu ultrasonu kaldır"));
