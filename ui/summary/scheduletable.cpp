@@ -48,8 +48,14 @@ int ScheduleTable::cellHeight(int row, int column)
     const QTableWidgetItem *cell = item(row, column);
     if (!cell)
         return 0;
-    const QString key =
-        QString::number(column) + (cell->font().bold() ? u'b' : u'n') + cell->text();
+    // Digits are as wide as one another in the fonts desktops use for text
+    // (tabular figures), so a day of another date wraps as this one does: the
+    // height is kept for the text's shape, not its digits.
+    QString shape = cell->text();
+    for (QChar &character : shape)
+        if (character.isDigit())
+            character = u'0';
+    const QString key = QString::number(column) + (cell->font().bold() ? u'b' : u'n') + shape;
     if (const auto known = cellHeights_.constFind(key); known != cellHeights_.cend())
         return *known;
     QStyleOptionViewItem option;
@@ -59,8 +65,7 @@ int ScheduleTable::cellHeight(int row, int column)
     // A height of 0 would tell the delegate the text does not wrap.
     option.rect =
         QRect(0, 0, columnWidth(column) - (showGrid() ? 1 : 0), std::max(rowHeight(row), 1));
-    // Each day the schedule can show adds its texts; a long session keeps
-    // only the latest.
+    // Bounded whatever a long session shows.
     if (cellHeights_.size() >= MaxKeptHeights)
         cellHeights_.clear();
     const QModelIndex index = indexFromItem(cell);

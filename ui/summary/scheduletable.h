@@ -27,5 +27,5 @@ private:
     void fitAllRows();
     int cellHeight(int row, int column);
 
-    QHash<QString, int> cellHeights_; // by column, weight and text
+    QHash<QString, int> cellHeights_; // by column, weight and the text's shape
 };
