@@ -93,11 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
     Summary, ReadingOrder,
     ::testing::Values(
         ReadingOrderCase{"last_period_alone", false, false,
-                         QStringList{"cycleLength", "ultrasoundGroup", "ivfGroup"} + Buttons},
+                         QStringList{"cycleLength", "patientName", "ultrasoundGroup", "ivfGroup"} +
+                             Buttons},
         ReadingOrderCase{"with_ultrasound_and_transfer", true, true,
-                         QStringList{"cycleLength", "ultrasoundGroup", "ultrasoundDate",
-                                     "ultrasoundWeeks", "ultrasoundDays", "ivfGroup",
-                                     "transferDate", "embryoAge"} +
+                         QStringList{"cycleLength", "patientName", "ultrasoundGroup",
+                                     "ultrasoundDate", "ultrasoundWeeks", "ultrasoundDays",
+                                     "ivfGroup", "transferDate", "embryoAge"} +
                              Buttons}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSpinBox>
 
 using namespace nuvelta::dating;
@@ -60,6 +61,10 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     cycleLength_ = NumberBox("cycleLength", MinCycleLength, MaxCycleLength, StandardCycleLength);
     cycleLength_->setSuffix(QStringLiteral(" gün"));
     AddInput(form, InputCaption::cycleLength(), cycleLength_);
+    // Only what heads a copy or a page; the dating never reads it.
+    patientName_ = new QLineEdit;
+    patientName_->setObjectName(QStringLiteral("patientName"));
+    AddInput(form, PatientNameCaption(), patientName_);
 
     ultrasoundGroup_ = OptionalSection(InputCaption::ultrasound(), "ultrasoundGroup");
     auto *exam = new QFormLayout(ultrasoundGroup_);
@@ -112,6 +117,16 @@ void SummaryInputs::prefill(const SummaryPrefill &values)
         ultrasoundWeeks_->setValue(exam->weeks);
         ultrasoundDays_->setValue(exam->days);
     }
+}
+
+QString SummaryInputs::patientName() const
+{
+    return patientName_->text().simplified();
+}
+
+void SummaryInputs::forgetPatientName()
+{
+    patientName_->clear();
 }
 
 DatingInputs SummaryInputs::read() const

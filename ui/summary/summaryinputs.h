@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QSpinBox;
 class TDateEdit;
 
@@ -23,6 +24,10 @@ public:
     void prefill(const SummaryPrefill &values);
     // Throws DatingError for an embryo age the rules do not know.
     nuvelta::dating::DatingInputs read() const;
+    // The optional name that heads a copy or a page; never part of the
+    // dating and never kept.
+    QString patientName() const;
+    void forgetPatientName();
 
 signals:
     void changed();
@@ -40,4 +45,5 @@ private:
     QGroupBox *ivfGroup_;
     TDateEdit *transferDate_;
     QComboBox *embryoAge_;
+    QLineEdit *patientName_;
 };

@@ -146,6 +146,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
         report.schedule.append(ScheduleRowOf(row, write));
     report.sources = QString::fromUtf8(SourcesText);
     report.disclaimer = QString::fromUtf8(DisclaimerText);
+    report.timeline = MakeTimelineData(summary, settings);
     return report;
 }
 
@@ -196,6 +197,17 @@ QStringList ScheduleColumnTitles()
 QString ScheduleDaysTitle()
 {
     return QStringLiteral("Tarih");
+}
+
+QString PatientNameCaption()
+{
+    return QStringLiteral("Ad Soyad");
+}
+
+QString PatientNameLine(const SummaryReport &report)
+{
+    const QString name = report.patientName.simplified();
+    return name.isEmpty() ? QString() : PatientNameCaption() + QStringLiteral(": ") + name;
 }
 
 QString MadeByLine(const SummaryReport &report)
