@@ -345,6 +345,9 @@ TEST_F(TimelineExports, the_copied_html_carries_the_timeline_as_an_embedded_png)
     EXPECT_EQ(image.width(), 2 * match.captured(2).toInt()) << "drawn at twice its size";
     EXPECT_EQ(image.height(), 2 * match.captured(3).toInt());
     EXPECT_EQ(match.captured(2).toInt(), 640);
+    // For the pictures kept beside the screenshots.
+    if (const QString copy = qEnvironmentVariable("NUVELTA_TIMELINE_PNG"); !copy.isEmpty())
+        EXPECT_TRUE(image.save(copy)) << copy.toStdString();
     // Under the title, above the due date.
     EXPECT_LT(html.indexOf(QStringLiteral("<h1>")), match.capturedStart());
     EXPECT_GT(html.indexOf(QStringLiteral("Esas alınan")), match.capturedStart());

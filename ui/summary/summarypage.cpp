@@ -17,7 +17,7 @@ namespace {
 
 constexpr qreal PageMarginMm = 15;
 constexpr qreal BodyPointSize = 10;
-constexpr qreal TimelinePointSize = 8;
+constexpr qreal TimelinePointSize = 8.5;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void PaintSummaryPage(const SummaryReport &report, QPagedPaintDevice &device)
 
     // The name and the title, the timeline under them, then the dates.
     const qreal gap = QFontMetricsF(body, &device).lineSpacing() / 2;
-    const qreal timeline = TimelineHeight(report.timeline, small, &device);
+    const qreal timeline = TimelineHeight(report.timeline, small, &device, device.width());
     const auto height = [&](qreal width) {
         head.setTextWidth(width);
         rest.setTextWidth(width);

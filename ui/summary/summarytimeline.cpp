@@ -185,12 +185,9 @@ const QColor &BandColour(int index)
 
 } // namespace
 
-qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device)
+qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device, qreal width)
 {
-    // The dates take two rows only when narrow; the height is for the
-    // narrow case, so that the layout does not jump with the width.
-    const Geometry g(data, font, device, 0);
-    return g.height;
+    return Geometry(data, font, device, width).height;
 }
 
 namespace {

@@ -92,8 +92,11 @@ TimelineStyle ScreenTimelineStyle(const QFont &font, const QPalette &palette);
 // On paper (print, PDF, the copied picture): black on white.
 TimelineStyle PaperTimelineStyle(const QFont &font);
 
-// The height the timeline needs in the font, measured on `device`.
-qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device);
+// The height the timeline needs in the font, measured on `device`, at a
+// width (the dates of the ticks take a second row when narrow; without a
+// width, the height with that row, which does not change with the width).
+qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device,
+                     qreal width = 0);
 // Paints it into `area` (its height from TimelineHeight); leaves the painter
 // as it found it.
 void PaintTimeline(QPainter &painter, const QRectF &area, const TimelineData &data,
