@@ -307,8 +307,9 @@ protected:
 
 TEST_F(TimelineExports, the_pdf_carries_the_timeline_at_the_top_its_labels_as_text)
 {
-    if (skipWithoutPoppler())
+    if (skipWithoutPoppler()) {
         GTEST_SKIP() << "pdftotext (poppler-utils) cannot read the PDF back here";
+    }
     const QString path = saveAs("pdfButton", QStringLiteral("özet.pdf"));
     const QString text = PdfText(path).simplified();
     for (const QString &label :
@@ -346,8 +347,9 @@ TEST_F(TimelineExports, the_copied_html_carries_the_timeline_as_an_embedded_png)
     EXPECT_EQ(image.height(), 2 * match.captured(3).toInt());
     EXPECT_EQ(match.captured(2).toInt(), 640);
     // For the pictures kept beside the screenshots.
-    if (const QString copy = qEnvironmentVariable("NUVELTA_TIMELINE_PNG"); !copy.isEmpty())
+    if (const QString copy = qEnvironmentVariable("NUVELTA_TIMELINE_PNG"); !copy.isEmpty()) {
         EXPECT_TRUE(image.save(copy)) << copy.toStdString();
+    }
     // Under the title, above the due date.
     EXPECT_LT(html.indexOf(QStringLiteral("<h1>")), match.capturedStart());
     EXPECT_GT(html.indexOf(QStringLiteral("Esas alınan")), match.capturedStart());
@@ -367,8 +369,9 @@ TEST_F(TimelineExports, a_name_heads_the_pdf_and_both_copies)
     html.setHtml(copied->html());
     EXPECT_TRUE(html.toPlainText().trimmed().startsWith(heading));
 
-    if (skipWithoutPoppler())
+    if (skipWithoutPoppler()) {
         GTEST_SKIP() << "pdftotext (poppler-utils) cannot read the PDF back here";
+    }
     const QString text = savedPdfText();
     EXPECT_TRUE(text.trimmed().startsWith(heading)) << text.left(200).toStdString();
     EXPECT_EQ(env.saveDialog->asked[0][1], QStringLiteral("gebelik-ozeti-2027-03-08.pdf"))
@@ -404,8 +407,9 @@ TEST_F(TimelineExports, without_a_name_no_heading_line)
     EXPECT_TRUE(copied->text().startsWith(QStringLiteral("Gebelik Özeti\n")));
     EXPECT_FALSE(copied->text().contains(QStringLiteral("Ad Soyad")));
     EXPECT_FALSE(copied->html().contains(QStringLiteral("Ad Soyad")));
-    if (skipWithoutPoppler())
+    if (skipWithoutPoppler()) {
         GTEST_SKIP() << "pdftotext (poppler-utils) cannot read the PDF back here";
+    }
     const QString text = savedPdfText();
     EXPECT_FALSE(text.contains(QStringLiteral("Ad Soyad")));
     EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("Gebelik Özeti")));

@@ -10,7 +10,6 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 
 using namespace nuvelta;
 using namespace nuvelta::dating;
@@ -98,9 +97,8 @@ TimelineData MakeTimelineData(const DatingSummary &summary, const RegionalSettin
                           : QStringLiteral("bugün");
     data.dueLabel =
         QStringLiteral("doğum ") + ShortDateOf(QDateOf(summary.choice.dueDate), settings);
-    if (const auto &exam = summary.inputs.ultrasound) {
+    if (const auto &exam = summary.inputs.ultrasound)
         data.scans.push_back(QDateOf(exam->date));
-    }
     for (const QDate &scan : data.scans)
         data.scanDays.push_back(static_cast<int>(data.lastPeriod.daysTo(scan)));
     data.description = Description(summary, data, settings);
@@ -129,7 +127,7 @@ namespace {
 // Every length in lines of the font, so that the timeline grows with it on
 // any device: a screen at any scale, a 1200 dpi PDF.
 struct Geometry {
-    Geometry(const TimelineData &data, const QFont &font, QPaintDevice *device, qreal width)
+    Geometry(const TimelineData &data, const QFont &font, const QPaintDevice *device, qreal width)
         : metrics(font, device)
     {
         line = metrics.lineSpacing();
@@ -139,8 +137,8 @@ struct Geometry {
         strip = 1.5 * line;
         tick = line / 3;
         qreal widest = 0;
-        for (const TimelineTick &tick : data.ticks)
-            widest = std::max(widest, metrics.horizontalAdvance(tick.dateText));
+        for (const TimelineTick &each : data.ticks)
+            widest = std::max(widest, metrics.horizontalAdvance(each.dateText));
         const qreal spacing = TimelineX(7 * TickWeeks, stripWidth);
         dateRows = widest + line / 2 > spacing ? 2 : 1;
         row = 1.25 * line;
@@ -185,7 +183,8 @@ const QColor &BandColour(int index)
 
 } // namespace
 
-qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device, qreal width)
+qreal TimelineHeight(const TimelineData &data, const QFont &font, const QPaintDevice *device,
+                     qreal width)
 {
     return Geometry(data, font, device, width).height;
 }

@@ -95,7 +95,7 @@ TimelineStyle PaperTimelineStyle(const QFont &font);
 // The height the timeline needs in the font, measured on `device`, at a
 // width (the dates of the ticks take a second row when narrow; without a
 // width, the height with that row, which does not change with the width).
-qreal TimelineHeight(const TimelineData &data, const QFont &font, QPaintDevice *device,
+qreal TimelineHeight(const TimelineData &data, const QFont &font, const QPaintDevice *device,
                      qreal width = 0);
 // Paints it into `area` (its height from TimelineHeight); leaves the painter
 // as it found it.

@@ -32,8 +32,7 @@ void TimelineView::show(const TimelineData &data)
 
 QSize TimelineView::sizeHint() const
 {
-    return {UsualWidth, static_cast<int>(std::ceil(
-                            TimelineHeight(data_, font(), const_cast<TimelineView *>(this))))};
+    return {UsualWidth, static_cast<int>(std::ceil(TimelineHeight(data_, font(), this)))};
 }
 
 QSize TimelineView::minimumSizeHint() const
