@@ -375,15 +375,15 @@ private:
         p_.setFont(style_.font);
     }
 
-    // The ultrasound scans: dots on the strip.
+    // The ultrasound scans: dots on the strip, ringed in the text's colour.
     void scans()
     {
-        p_.setPen(QPen(Look::TimelineScanRing, 1.5 * g_.pen));
+        p_.setPen(QPen(style_.text, g_.pen));
         p_.setBrush(Look::TimelineScan);
+        const qreal radius = g_.line / 3;
         for (int day : data_.scanDays)
             if (day >= 0 && day <= TimelineData::SpanDays)
-                p_.drawEllipse(QPointF(x(day), stripTop_ + g_.strip * 0.75), g_.line / 4,
-                               g_.line / 4);
+                p_.drawEllipse(QPointF(x(day), stripBottom_ - radius - 2 * g_.pen), radius, radius);
     }
 
     // The due date's name on the top row; today's age on the row under it,

@@ -53,6 +53,5 @@ inline const QColor TimelineAhead(0x00, 0x72, 0xb2);
 inline const QColor TimelineNow(0xe6, 0x9f, 0x00);
 inline const QColor TimelineToday(0xd5, 0x5e, 0x00);
 inline const QColor TimelineScan(0x00, 0x9e, 0x73);
-inline const QColor TimelineScanRing(Qt::white);
 
 } // namespace Look
