@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     Summary, ReadingOrder,
     ::testing::Values(
         ReadingOrderCase{"last_period_alone", false, false,
-                         QStringList{"lmpUnknown", "cycleLength", "ultrasoundGroup",
+                         QStringList{"lmpUnknown", "cycleLength", "patientName", "ultrasoundGroup",
                                      "addScanButton", "ivfGroup", "knownDueDateGroup"} +
                              Buttons},
         ReadingOrderCase{"with_ultrasound_and_transfer", true, true,
-                         QStringList{"lmpUnknown", "cycleLength", "ultrasoundGroup",
+                         QStringList{"lmpUnknown", "cycleLength", "patientName", "ultrasoundGroup",
                                      "ultrasoundDate", "ultrasoundMethod", "ultrasoundWeeks",
                                      "ultrasoundDays", "addScanButton", "ivfGroup", "transferDate",
                                      "embryoAge", "knownDueDateGroup"} +

@@ -7,6 +7,6 @@ std::unique_ptr<QMimeData> SummaryMimeData(const SummaryReport &report)
 {
     auto data = std::make_unique<QMimeData>();
     data->setText(SummaryPlainText(report));
-    data->setHtml(SummaryHtml(report));
+    data->setHtml(SummaryHtml(report, TimelinePng(report.timeline, CopiedTimelineWidth)));
     return data;
 }

@@ -2,6 +2,12 @@
 
 #include "ui/widgets/looks.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
 namespace {
 
 QString Escaped(const QString &text)
@@ -64,19 +70,81 @@ QString ScheduleTable(const SummaryReport &report)
 
 } // namespace
 
-QString SummaryHtml(const SummaryReport &report)
+namespace {
+
+QString Document(const SummaryReport &report, const QString &content)
 {
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\"><head><meta "
-                                  "charset=\"utf-8\"><title>%1</title></head><body>\n")
-                       .arg(Escaped(report.title));
-    html += Element("h1", report.title) + Element("p", MadeByLine(report)) +
-            QStringLiteral("<p><b>%1: %2</b><br>%3</p>\n")
-                .arg(Escaped(report.dueDate.label), Escaped(report.dueDate.text),
-                     Escaped(report.dueDateReason));
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\"><head><meta "
+                          "charset=\"utf-8\"><title>%1</title></head><body>\n")
+               .arg(Escaped(report.title)) +
+           content + QStringLiteral("</body></html>\n");
+}
+
+QString HeadContent(const SummaryReport &report)
+{
+    QString html;
+    if (const QString name = PatientNameLine(report); !name.isEmpty())
+        html += Element("p", name, " style=\"font-size:large; font-weight:bold\"");
+    return html + Element("h1", report.title) + Element("p", MadeByLine(report));
+}
+
+QString BodyContent(const SummaryReport &report)
+{
+    QString html = QStringLiteral("<p><b>%1: %2</b><br>%3</p>\n")
+                       .arg(Escaped(report.dueDate.label), Escaped(report.dueDate.text),
+                            Escaped(report.dueDateReason));
     for (const ReportSection &section : LabelledSections(report))
         html += Element("h2", section.title) + LabelledTable(section.lines);
     html += Element("h2", report.scheduleTitle) + ScheduleTable(report);
     html += Element("p", report.sources) +
             Element("p", report.disclaimer, " style=\"font-weight:bold\"");
-    return html + QStringLiteral("</body></html>\n");
+    return html;
+}
+
+} // namespace
+
+QString SummaryHtmlHead(const SummaryReport &report)
+{
+    return Document(report, HeadContent(report));
+}
+
+QString SummaryHtmlBody(const SummaryReport &report)
+{
+    return Document(report, BodyContent(report));
+}
+
+QString SummaryHtml(const SummaryReport &report, const QByteArray &timelinePng)
+{
+    QString picture;
+    if (!timelinePng.isEmpty()) {
+        const QImage image = QImage::fromData(timelinePng, "PNG");
+        picture = QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" "
+                                 "height=\"%3\" alt=\"%4\"></p>\n")
+                      .arg(QString::fromLatin1(timelinePng.toBase64()))
+                      .arg(image.width() / 2)
+                      .arg(image.height() / 2)
+                      .arg(Escaped(report.timeline.description));
+    }
+    return Document(report, HeadContent(report) + picture + BodyContent(report));
+}
+
+QByteArray TimelinePng(const TimelineData &timeline, int width)
+{
+    constexpr qreal Ratio = 2;
+    QFont font = QApplication::font();
+    font.setPointSizeF(9);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int height = static_cast<int>(std::ceil(TimelineHeight(timeline, font, &probe)));
+    QImage image(QSize(width, height) * Ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(Ratio);
+    image.fill(Look::PaperBackground);
+    {
+        QPainter painter(&image);
+        PaintTimeline(painter, QRectF(0, 0, width, height), timeline, PaperTimelineStyle(font));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -32,6 +33,10 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
                              StandardCycleLength);
     cycleLength_->setSuffix(QStringLiteral(" gün"));
     AddInput(form, InputCaption::cycleLength(), cycleLength_);
+    // Only what heads a copy or a page; the dating never reads it.
+    patientName_ = new QLineEdit;
+    patientName_->setObjectName(QStringLiteral("patientName"));
+    AddInput(form, PatientNameCaption(), patientName_);
 
     scanColumn_ = new QVBoxLayout;
     scanColumn_->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +157,16 @@ void SummaryInputs::prefill(const SummaryPrefill &values)
     first->setChecked(values.ultrasound.has_value());
     if (const auto &exam = values.ultrasound)
         first->prefill(exam->date, exam->weeks, exam->days);
+}
+
+QString SummaryInputs::patientName() const
+{
+    return patientName_->text().simplified();
+}
+
+void SummaryInputs::forgetPatientName()
+{
+    patientName_->clear();
 }
 
 DatingInputs SummaryInputs::read() const

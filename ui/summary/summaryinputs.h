@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
@@ -28,6 +29,10 @@ public:
     void prefill(const SummaryPrefill &values);
     // Throws DatingError for an embryo age the rules do not know.
     nuvelta::dating::DatingInputs read() const;
+    // The optional name that heads a copy or a page; never part of the
+    // dating and never kept.
+    QString patientName() const;
+    void forgetPatientName();
 
 signals:
     void changed();
@@ -55,4 +60,5 @@ private:
     QComboBox *embryoAge_;
     QGroupBox *knownDueDateGroup_;
     TDateEdit *knownDueDate_;
+    QLineEdit *patientName_;
 };

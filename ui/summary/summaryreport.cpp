@@ -204,6 +204,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     if (const std::string scanSources = ScanSourcesText(summary.inputs); !scanSources.empty())
         report.sources += QLatin1Char(' ') + Text(scanSources);
     report.disclaimer = QString::fromUtf8(DisclaimerText);
+    report.timeline = MakeTimelineData(summary, settings);
     return report;
 }
 
@@ -267,6 +268,17 @@ QStringList ScheduleColumnTitles()
 QString ScheduleDaysTitle()
 {
     return QStringLiteral("Tarih");
+}
+
+QString PatientNameCaption()
+{
+    return QStringLiteral("Ad Soyad");
+}
+
+QString PatientNameLine(const SummaryReport &report)
+{
+    const QString name = report.patientName.simplified();
+    return name.isEmpty() ? QString() : PatientNameCaption() + QStringLiteral(": ") + name;
 }
 
 QString MadeByLine(const SummaryReport &report)

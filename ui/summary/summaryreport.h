@@ -3,6 +3,7 @@
 #include "calc/dating.h"
 #include "calc/dating_summary.h"
 #include "calc/regional_settings.h"
+#include "ui/summary/summarytimeline.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -49,6 +50,9 @@ struct ReportSection {
 };
 
 struct SummaryReport {
+    // Whose summary it is, as typed in the window; empty unless the user
+    // filled it in. It heads the page and the copy, and goes nowhere else.
+    QString patientName;
     QString title;
     QString programName;
     QString programVersion;
@@ -71,6 +75,9 @@ struct SummaryReport {
     QList<ReportScheduleRow> schedule;
     QString sources;
     QString disclaimer;
+    // Painted above the dates on the page and in the window; no lines of
+    // its own in the text.
+    TimelineData timeline;
 };
 
 // The sections of label and value, in reading order: what the text and the
@@ -95,6 +102,11 @@ QString EmbryoText(nuvelta::dating::EmbryoAge embryo);
 // timing; the window joins the two days under one heading.
 QStringList ScheduleColumnTitles();
 QString ScheduleDaysTitle();
+// "Ad Soyad: Ayşe Yılmaz", the heading of a page with a name; empty
+// without one.
+QString PatientNameLine(const SummaryReport &report);
+// What the name's field is called.
+QString PatientNameCaption();
 // "Nuvelta 1.0.0.0 · 09.11.2026 tarihinde hazırlandı".
 QString MadeByLine(const SummaryReport &report);
 

@@ -41,6 +41,8 @@ QString SummaryPlainText(const SummaryReport &report)
     QStringList lines{report.title, MadeByLine(report), QString(),
                       report.dueDate.label + QStringLiteral(": ") + report.dueDate.text,
                       Indent + report.dueDateReason};
+    if (const QString name = PatientNameLine(report); !name.isEmpty())
+        lines.prepend(name);
     for (const ReportSection &section : LabelledSections(report)) {
         QList<QStringList> rows;
         for (const ReportLine &line : section.lines)

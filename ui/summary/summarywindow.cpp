@@ -7,11 +7,13 @@
 #include "ui/summary/summaryinputs.h"
 #include "ui/summary/summarylook.h"
 #include "ui/summary/summaryresults.h"
+#include "ui/summary/timelineview.h"
 #include "ui/widgets/scrolltofocus.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +98,9 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     error_ = WrappedLabel(QString(), "summaryError");
     error_->hide();
     column->addWidget(error_);
+    // Above the dates, as wide as the window.
+    timeline_ = new TimelineView;
+    column->addWidget(timeline_);
     results_ = new SummaryResults;
     column->addWidget(results_);
     sources_ = WrappedLabel(QString::fromUtf8(nuvelta::dating::SourcesText), "sourcesLabel");
@@ -153,11 +158,13 @@ void SummaryWindow::recompute()
         report_ =
             MakeSummaryReport(summary, MomentOf(*services_.clock), services_.regionalSettings);
         error_->hide();
+        timeline_->show(report_->timeline);
         results_->show(*report_);
         sources_->setText(report_->sources);
     } catch (const std::exception &error) {
         report_.reset();
         results_->clear();
+        timeline_->hide();
         showError(QString::fromUtf8(error.what()));
     }
 }
@@ -175,6 +182,7 @@ SummaryReport SummaryWindow::report() const
     SummaryReport now = *report_;
     now.madeAt = MomentOf(*services_.clock);
     now.madeOnText = ShortDateOf(now.madeAt.date(), services_.regionalSettings);
+    now.patientName = inputs_->patientName();
     return now;
 }
 
@@ -221,6 +229,12 @@ bool SummaryWindow::focusNextPrevChild(bool next)
             return true;
         }
     }
+}
+
+void SummaryWindow::closeEvent(QCloseEvent *event)
+{
+    inputs_->forgetPatientName();
+    QWidget::closeEvent(event);
 }
 
 bool SummaryWindow::eventFilter(QObject *watched, QEvent *event)

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class SummaryInputs;
 class SummaryResults;
+class TimelineView;
 
 // "Gebelik Özeti": the last period, the cycle length, the ultrasound scans, an
 // IVF transfer in; out the due date that holds and why, where the pregnancy
@@ -44,6 +45,8 @@ protected:
     // no selected text of its own.
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    // The name typed in goes with the window.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void showError(const QString &message);
@@ -51,6 +54,7 @@ private:
 
     FormServices services_;
     SummaryInputs *inputs_;
+    TimelineView *timeline_;
     SummaryResults *results_;
     QLabel *error_;
     QLabel *sources_;

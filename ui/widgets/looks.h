@@ -36,5 +36,22 @@ inline const QColor ErrorMark(0xb0, 0x00, 0x20);
 // On paper: past visits, the schedule's heading row.
 inline const QColor PaperPast(0x75, 0x75, 0x75);
 inline const QColor PaperHeading(0xee, 0xee, 0xee);
+inline const QColor PaperText(Qt::black);
+inline const QColor PaperBackground(Qt::white);
+
+// The pregnancy's timeline. Its trimesters are pale bands with dark text on
+// them, a pair that reads on any desktop; its bars and markers are of the
+// Okabe-Ito set, which stays apart for the common colour-vision deficiencies,
+// and differ in shape as well: bars for visits, a line for today, a dashed
+// line for the due date, dots for the scans.
+inline const QColor TimelineFirstTrimester(0xd6, 0xe6, 0xf5);
+inline const QColor TimelineSecondTrimester(0xfb, 0xe6, 0xc4);
+inline const QColor TimelineThirdTrimester(0xe6, 0xdc, 0xf0);
+inline const QColor TimelineBandText(0x1a, 0x1a, 0x1a);
+inline const QColor TimelineTerm(0x1f, 0x3f, 0x8f);
+inline const QColor TimelineAhead(0x00, 0x72, 0xb2);
+inline const QColor TimelineNow(0xe6, 0x9f, 0x00);
+inline const QColor TimelineToday(0xd5, 0x5e, 0x00);
+inline const QColor TimelineScan(0x00, 0x9e, 0x73);
 
 } // namespace Look

@@ -1,0 +1,446 @@
+#include "ui/summary/summarytimeline.h"
+
+#include "calc/dating_text.h"
+#include "ui/platform/calctext.h"
+#include "ui/platform/qtdates.h"
+#include "ui/widgets/looks.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <algorithm>
+
+using namespace nuvelta;
+using namespace nuvelta::dating;
+
+namespace {
+
+constexpr int TickWeeks = 4;
+
+QString AgeOf(int days)
+{
+    return Text(AgeText(AsWeeksDays(days)));
+}
+
+// The four visits are the schedule's "N. izlem" rows.
+bool IsVisit(const ScheduleItem &item)
+{
+    return item.name.ends_with(" izlem");
+}
+
+QString Description(const DatingSummary &summary, const TimelineData &data,
+                    const RegionalSettings &settings)
+{
+    QString sentence = summary.ageTodayDays >= 0 ? QStringLiteral("Bugün %1, %2")
+                                                       .arg(AgeOf(summary.ageTodayDays),
+                                                            Text(TrimesterText(summary.trimester)))
+                                                 : QStringLiteral("Bugün gebelik henüz başlamadı");
+    sentence += QStringLiteral("; doğum tarihi %1")
+                    .arg(ShortDateOf(QDateOf(summary.choice.dueDate), settings));
+    for (const ScheduleRow &row : summary.schedule)
+        // An overdue first visit is said in the schedule; the next is the
+        // one whose window is open or ahead.
+        if (IsVisit(*row.item) && (row.timing == Timing::Now || row.timing == Timing::Ahead)) {
+            sentence += QStringLiteral("; sıradaki: %1 %2, %3–%4")
+                            .arg(Text(row.item->name), Text(WindowText(*row.item)),
+                                 ShortDateOf(QDateOf(row.firstDate), settings),
+                                 ShortDateOf(QDateOf(row.lastDate), settings));
+            break;
+        }
+    for (const QDate &scan : data.scans)
+        sentence += QStringLiteral("; ultrason %1").arg(ShortDateOf(scan, settings));
+    return sentence;
+}
+
+} // namespace
+
+QString TimelineAccessibleName()
+{
+    return QStringLiteral("Gebelik zaman çizelgesi");
+}
+
+TimelineData MakeTimelineData(const DatingSummary &summary, const RegionalSettings &settings)
+{
+    TimelineData data;
+    const Date zero = summary.choice.dueDate - std::chrono::days{DaysFromLastPeriodToDueDate};
+    data.lastPeriod = QDateOf(zero);
+    data.trimesters = {{0, 7 * 14, Text(TrimesterText(Trimester::First))},
+                       {7 * 14, 7 * 28, Text(TrimesterText(Trimester::Second))},
+                       {7 * 28, TimelineData::SpanDays, Text(TrimesterText(Trimester::Third))}};
+    data.termDay = TermStatusFirstDay(TermStatus::EarlyTerm);
+    data.termLabel = QStringLiteral("term ") + AgeOf(data.termDay);
+    for (int week = 0; week <= 40; week += TickWeeks)
+        data.ticks.append({7 * week, QString::number(week),
+                           ShortDateOf(data.lastPeriod.addDays(7 * week), settings)});
+    data.dueDay = DaysFromLastPeriodToDueDate;
+    for (const ScheduleRow &row : summary.schedule) {
+        const ScheduleItem &item = *row.item;
+        if (item.kind == ScheduleKind::AsRecorded)
+            continue;
+        const bool start = item.kind == ScheduleKind::Start;
+        TimelineBar bar{Text(item.name),
+                        InDays(item.from),
+                        start ? data.dueDay : InDays(item.to),
+                        start,
+                        row.timing == Timing::Past,
+                        row.timing == Timing::Now || row.timing == Timing::Overdue,
+                        static_cast<int>(data.bars.size()),
+                        Text(WindowText(item)),
+                        QDateOf(row.firstDate),
+                        QDateOf(row.lastDate)};
+        data.bars.append(bar);
+    }
+    data.todayDays = summary.ageTodayDays;
+    data.todayLabel = summary.ageTodayDays >= 0
+                          ? QStringLiteral("bugün ") + AgeOf(summary.ageTodayDays)
+                          : QStringLiteral("bugün");
+    data.dueLabel =
+        QStringLiteral("doğum ") + ShortDateOf(QDateOf(summary.choice.dueDate), settings);
+    if (const auto &exam = summary.inputs.ultrasound)
+        data.scans.push_back(QDateOf(exam->date));
+    for (const UltrasoundExam &later : summary.inputs.laterScans)
+        data.scans.push_back(QDateOf(later.date));
+    for (const QDate &scan : data.scans)
+        data.scanDays.push_back(static_cast<int>(data.lastPeriod.daysTo(scan)));
+    data.description = Description(summary, data, settings);
+    return data;
+}
+
+double TimelineX(int day, double width)
+{
+    return width * std::clamp(day, 0, TimelineData::SpanDays) / TimelineData::SpanDays;
+}
+
+TimelineStyle ScreenTimelineStyle(const QFont &font, const QPalette &palette)
+{
+    return {font, palette.color(QPalette::WindowText),
+            palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Mid),
+            palette.color(QPalette::Window)};
+}
+
+TimelineStyle PaperTimelineStyle(const QFont &font)
+{
+    return {font, Look::PaperText, Look::PaperPast, Look::PaperPast, Look::PaperBackground};
+}
+
+namespace {
+
+// Every length in lines of the font, so that the timeline grows with it on
+// any device: a screen at any scale, a 1200 dpi PDF.
+struct Geometry {
+    Geometry(const TimelineData &data, const QFont &font, const QPaintDevice *device, qreal width)
+        : metrics(font, device)
+    {
+        line = metrics.lineSpacing();
+        pen = std::max<qreal>(1, line / 16);
+        inset = line / 4;
+        stripWidth = std::max<qreal>(1, width - 2 * inset);
+        strip = 1.5 * line;
+        tick = line / 3;
+        qreal widest = 0;
+        for (const TimelineTick &each : data.ticks)
+            widest = std::max(widest, metrics.horizontalAdvance(each.dateText));
+        const qreal spacing = TimelineX(7 * TickWeeks, stripWidth);
+        dateRows = widest + line / 2 > spacing ? 2 : 1;
+        row = 1.25 * line;
+        stripTop = 2 * line + line / 3;
+        ticksTop = stripTop + strip;
+        barsTop = ticksTop + tick + line * (1 + dateRows) + line / 3;
+        height = barsTop + row * data.rowCount() + line / 4;
+    }
+
+    QFontMetricsF metrics;
+    qreal line, pen, inset, stripWidth, strip, tick, row, stripTop, ticksTop, barsTop, height;
+    int dateRows;
+};
+
+// Writes `text` with its top at `top` from `from`, on a patch of the
+// background so that a marker's line behind it does not cross it.
+void Write(QPainter &painter, const QFontMetricsF &metrics, const QString &text, qreal from,
+           qreal top, const QColor &halo)
+{
+    const qreal width = metrics.horizontalAdvance(text);
+    painter.fillRect(QRectF(from - 1, top, width + 2, metrics.height()), halo);
+    painter.drawText(QPointF(from, top + metrics.ascent()), text);
+}
+
+// Where a label of `width` starts when anchored at `x` (left, centre or
+// right of it) and kept inside [left, right].
+qreal Placed(qreal width, qreal x, Qt::Alignment anchor, qreal left, qreal right)
+{
+    const qreal from = anchor & Qt::AlignHCenter ? x - width / 2
+                       : anchor & Qt::AlignRight ? x - width
+                                                 : x;
+    return std::max(left, std::min(from, right - width));
+}
+
+const QColor &BandColour(int index)
+{
+    static const QColor *const Colours[] = {&Look::TimelineFirstTrimester,
+                                            &Look::TimelineSecondTrimester,
+                                            &Look::TimelineThirdTrimester};
+    return *Colours[std::clamp(index, 0, 2)];
+}
+
+} // namespace
+
+qreal TimelineHeight(const TimelineData &data, const QFont &font, const QPaintDevice *device,
+                     qreal width)
+{
+    return Geometry(data, font, device, width).height;
+}
+
+namespace {
+
+// Paints one timeline; the painter is set up and its device measured.
+class TimelinePainter {
+public:
+    TimelinePainter(QPainter &painter, const QRectF &area, const TimelineData &data,
+                    const TimelineStyle &style)
+        : p_(painter)
+        , data_(data)
+        , style_(style)
+        , g_(data, style.font, painter.device(), area.width())
+        , fm_(g_.metrics)
+        , bold_(Bold(style.font))
+        , boldMetrics_(bold_, painter.device())
+        , area_(area)
+        , left_(area.left() + g_.inset)
+        , stripTop_(area.top() + g_.stripTop)
+        , stripBottom_(stripTop_ + g_.strip)
+        , bottom_(area.top() + g_.barsTop + g_.row * data.rowCount())
+    {
+    }
+
+    void paint()
+    {
+        bands();
+        markerLines();
+        bandLabels();
+        ticks();
+        for (const TimelineBar &bar : data_.bars)
+            this->bar(bar);
+        scans();
+        markerLabels();
+    }
+
+private:
+    static QFont Bold(QFont font)
+    {
+        font.setBold(true);
+        return font;
+    }
+
+    qreal x(int day) const { return left_ + TimelineX(day, g_.stripWidth); }
+
+    void write(const QFontMetricsF &metrics, const QString &text, qreal x, qreal top,
+               Qt::Alignment anchor)
+    {
+        Write(p_, metrics, text,
+              Placed(metrics.horizontalAdvance(text), x, anchor, area_.left(), area_.right()), top,
+              style_.halo);
+    }
+
+    // The trimesters and term: hatched from a line at 37+0.
+    void bands()
+    {
+        for (qsizetype i = 0; i < data_.trimesters.size(); ++i) {
+            const TimelineBand &band = data_.trimesters[i];
+            p_.fillRect(
+                QRectF(QPointF(x(band.firstDay), stripTop_), QPointF(x(band.endDay), stripBottom_)),
+                BandColour(static_cast<int>(i)));
+        }
+        const QRectF term = termRect();
+        p_.fillRect(QRectF(term.left(), stripBottom_ - g_.strip / 4, term.width(), g_.strip / 4),
+                    QBrush(Look::TimelineTerm, Qt::BDiagPattern));
+        p_.setPen(QPen(Look::TimelineTerm, 2 * g_.pen));
+        p_.drawLine(QPointF(term.left(), stripTop_), QPointF(term.left(), stripBottom_));
+        p_.setPen(QPen(style_.frame, g_.pen));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(
+            QRectF(QPointF(left_, stripTop_), QPointF(x(TimelineData::SpanDays), stripBottom_)));
+    }
+
+    QRectF termRect() const
+    {
+        return {QPointF(x(data_.termDay), stripTop_),
+                QPointF(x(TimelineData::SpanDays), stripBottom_)};
+    }
+
+    // Each trimester named in its part before term, and term in its own,
+    // over the markers' lines.
+    void bandLabels()
+    {
+        p_.setPen(Look::TimelineBandText);
+        const auto name = [&](const QString &label, const QRectF &room, const QColor &band) {
+            const QString text = fm_.elidedText(label, Qt::ElideRight, room.width() - g_.line / 4);
+            const qreal width = fm_.horizontalAdvance(text);
+            Write(p_, fm_, text, room.center().x() - width / 2,
+                  room.center().y() - fm_.height() / 2, band);
+        };
+        for (qsizetype i = 0; i < data_.trimesters.size(); ++i) {
+            const TimelineBand &band = data_.trimesters[i];
+            const qreal named =
+                std::max(std::min(x(band.endDay), x(data_.termDay)), x(band.firstDay));
+            name(band.label,
+                 QRectF(QPointF(x(band.firstDay), stripTop_), QPointF(named, stripBottom_)),
+                 BandColour(static_cast<int>(i)));
+        }
+        name(data_.termLabel, termRect().adjusted(g_.pen * 2, 0, 0, -g_.strip / 4),
+             BandColour(static_cast<int>(data_.trimesters.size()) - 1));
+    }
+
+    bool todayOnStrip() const
+    {
+        return data_.todayDays >= 0 && data_.todayDays <= TimelineData::SpanDays;
+    }
+
+    // The due date's dashed line from its name on the top row, today's
+    // solid one from the strip; both behind every label below them.
+    void markerLines()
+    {
+        p_.setPen(QPen(style_.text, 1.5 * g_.pen, Qt::DashLine));
+        p_.drawLine(QPointF(x(data_.dueDay), area_.top() + g_.line),
+                    QPointF(x(data_.dueDay), bottom_));
+        if (todayOnStrip()) {
+            p_.setPen(QPen(Look::TimelineToday, 2.5 * g_.pen));
+            p_.drawLine(QPointF(x(data_.todayDays), stripTop_),
+                        QPointF(x(data_.todayDays), bottom_));
+        }
+    }
+
+    // A tick every four weeks: the week, and under it the date, on two rows
+    // by turns when one row has no room for them.
+    void ticks()
+    {
+        p_.setPen(QPen(style_.text, g_.pen));
+        const qreal weekTop = area_.top() + g_.ticksTop + g_.tick;
+        for (qsizetype i = 0; i < data_.ticks.size(); ++i) {
+            const TimelineTick &tick = data_.ticks[i];
+            const qreal at = x(tick.day);
+            p_.drawLine(QPointF(at, stripBottom_), QPointF(at, stripBottom_ + g_.tick));
+            write(fm_, tick.weekText, at, weekTop, Qt::AlignHCenter);
+            const qreal dateTop = weekTop + g_.line * (1 + (g_.dateRows == 2 ? i % 2 : 0));
+            write(fm_, tick.dateText, at, dateTop, Qt::AlignHCenter);
+        }
+    }
+
+    // A visit or screening on its row: past ones greyed, the ones due now in
+    // bold. Its name beside the bar where there is room; a start's, which
+    // runs to the due date, over its arrow.
+    void bar(const TimelineBar &bar)
+    {
+        const qreal rowTop = area_.top() + g_.barsTop + g_.row * bar.row;
+        const qreal from = x(bar.firstDay);
+        const qreal to = std::max(x(bar.lastDay + (bar.start ? 0 : 1)), from + 3 * g_.pen);
+        const QColor &colour = bar.past      ? style_.pastText
+                               : bar.current ? Look::TimelineNow
+                                             : Look::TimelineAhead;
+        const QFontMetricsF &metrics = bar.current ? boldMetrics_ : fm_;
+        const qreal textTop = rowTop + (g_.row - metrics.height()) / 2;
+        const qreal gap = g_.line / 3;
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(colour);
+        QString text = bar.label;
+        qreal textFrom;
+        if (bar.start) {
+            const qreal thickness = g_.line / 5;
+            const qreal lineTop = rowTop + g_.row - thickness;
+            const qreal head = 2 * thickness;
+            QPainterPath path;
+            path.moveTo(from, lineTop);
+            path.lineTo(to - head, lineTop);
+            path.lineTo(to - head, lineTop - thickness / 2);
+            path.lineTo(to, lineTop + thickness / 2);
+            path.lineTo(to - head, lineTop + 1.5 * thickness);
+            path.lineTo(to - head, lineTop + thickness);
+            path.lineTo(from, lineTop + thickness);
+            path.closeSubpath();
+            p_.drawPath(path);
+            text = metrics.elidedText(text, Qt::ElideRight, to - from - head - gap);
+            textFrom = from + gap / 2;
+        } else {
+            const qreal thickness = g_.row * 0.45;
+            p_.drawRect(QRectF(from, rowTop + (g_.row - thickness) / 2, to - from, thickness));
+            const qreal onRight = area_.right() - (to + gap);
+            const qreal onLeft = (from - gap) - area_.left();
+            const qreal width = metrics.horizontalAdvance(text);
+            const bool right = width <= onRight || (width > onLeft && onRight >= onLeft);
+            text = metrics.elidedText(text, Qt::ElideRight,
+                                      std::max<qreal>(0, right ? onRight : onLeft));
+            textFrom = right ? to + gap : from - gap - metrics.horizontalAdvance(text);
+        }
+        p_.setFont(bar.current ? bold_ : style_.font);
+        p_.setPen(bar.past ? style_.pastText : style_.text);
+        Write(p_, metrics, text, textFrom, textTop, style_.halo);
+        p_.setFont(style_.font);
+    }
+
+    // The ultrasound scans: dots on the strip, ringed in the text's colour.
+    void scans()
+    {
+        p_.setPen(QPen(style_.text, g_.pen));
+        p_.setBrush(Look::TimelineScan);
+        const qreal radius = g_.line / 3;
+        for (int day : data_.scanDays)
+            if (day >= 0 && day <= TimelineData::SpanDays)
+                p_.drawEllipse(QPointF(x(day), stripBottom_ - radius - 2 * g_.pen), radius, radius);
+    }
+
+    // The due date's name on the top row; today's age on the row under it,
+    // beside the due date's line rather than across it, over a head on the
+    // strip.
+    void markerLabels()
+    {
+        p_.setPen(style_.text);
+        const qreal dueAt = x(data_.dueDay);
+        write(fm_, data_.dueLabel, dueAt, area_.top(), Qt::AlignHCenter);
+        const qreal todayAt = x(std::clamp(data_.todayDays, 0, TimelineData::SpanDays));
+        if (todayOnStrip()) {
+            const qreal head = g_.line / 3;
+            p_.setPen(Qt::NoPen);
+            p_.setBrush(Look::TimelineToday);
+            p_.drawPolygon(QPolygonF{QPointF(todayAt - head, stripTop_ - head),
+                                     QPointF(todayAt + head, stripTop_ - head),
+                                     QPointF(todayAt, stripTop_)});
+        }
+        p_.setFont(bold_);
+        p_.setPen(style_.text);
+        const qreal width = boldMetrics_.horizontalAdvance(data_.todayLabel);
+        const qreal gap = g_.line / 4;
+        const auto placed = [&](qreal x, Qt::Alignment anchor) {
+            return Placed(width, x, anchor, area_.left(), area_.right());
+        };
+        qreal from = placed(todayAt, Qt::AlignHCenter);
+        if (from - gap < dueAt && dueAt < from + width + gap) {
+            from = todayAt > dueAt && dueAt + gap + width <= area_.right() ? dueAt + gap
+                                                                           : dueAt - gap - width;
+            from = placed(from, Qt::AlignLeft);
+        }
+        Write(p_, boldMetrics_, data_.todayLabel, from, area_.top() + g_.line, style_.halo);
+        p_.setFont(style_.font);
+    }
+
+    QPainter &p_;
+    const TimelineData &data_;
+    const TimelineStyle &style_;
+    const Geometry g_;
+    const QFontMetricsF &fm_;
+    const QFont bold_;
+    const QFontMetricsF boldMetrics_;
+    const QRectF area_;
+    const qreal left_, stripTop_, stripBottom_, bottom_;
+};
+
+} // namespace
+
+void PaintTimeline(QPainter &painter, const QRectF &area, const TimelineData &data,
+                   const TimelineStyle &style)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(style.font);
+    TimelinePainter(painter, area, data, style).paint();
+    painter.restore();
+}
