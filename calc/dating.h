@@ -96,8 +96,9 @@ struct UltrasoundExam {
 };
 
 // A scan dated by a measurement. With twins it dates from the larger fetus
-// (ISUOG Practice Guidelines: role of ultrasound in twin pregnancy, 2016: the
-// larger crown–rump length, later the larger head circumference). Throws
+// (ISUOG Practice Guidelines: role of ultrasound in twin pregnancy, UOG
+// 2016;47:247–263: the larger crown–rump length, from 45 to 84 mm; later the
+// head circumference). Throws
 // DatingError for a measurement outside its formula's range, and for twins
 // measured as HC + FL, which that guideline does not date from.
 UltrasoundExam ExamFromMeasurement(Date date, const FetalMeasurement &measurement,
