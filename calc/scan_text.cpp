@@ -14,8 +14,10 @@ std::string Millimetres(double mm)
     // One decimal, with the Turkish decimal comma, and none for whole ones.
     const long tenths = std::lround(mm * 10);
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0)
-        text += "," + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += ',';
+        text += std::to_string(tenths % 10);
+    }
     return text;
 }
 
