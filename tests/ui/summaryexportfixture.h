@@ -8,11 +8,22 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+// A tool's standard output, or an empty string when it fails.
+inline QString OutputOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 // The summary window of one pregnancy, shown with test services, and what
 // its exports must say, worked out with QDate arithmetic.

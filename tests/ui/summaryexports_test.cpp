@@ -17,16 +17,6 @@
 
 namespace {
 
-// A tool's standard output, or an empty string when it fails.
-QString OutputOf(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The first table of an HTML document, as a word processor reads it.
 QList<QStringList> FirstTableWithHeader(const QString &html, const QString &firstHeader)
 {

@@ -131,6 +131,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.programVersion = QString::fromUtf8(about::ProgramVersion);
     report.madeAt = madeAt;
     report.madeOnText = ShortDateOf(madeAt.date(), settings);
+    report.pregnancyFirstDay = QDateOf(summary.inputs.lastPeriod);
     report.inputs = InputLines(summary.inputs, write);
     report.dueDates = DueDateLines(summary, write);
     report.dueDate = write.labelled(report.dueDates.lines.last().label, summary.choice.dueDate);

@@ -54,6 +54,9 @@ struct SummaryReport {
     QString programVersion;
     QDateTime madeAt; // local time
     QString madeOnText;
+    // The last period as entered: it names this pregnancy in a calendar,
+    // however an examination redates it.
+    QDate pregnancyFirstDay;
     ReportSection inputs;
     ReportSection dueDates; // by each method, then the one that holds
     ReportDate dueDate;     // the one that holds
