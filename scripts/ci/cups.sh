@@ -51,6 +51,7 @@ CONF
     # cups-pdf reads the settings of the queue its URI names from /etc/cups.
     cups_pdf_conf=/etc/cups/cups-pdf-nuvelta-$$.conf
     printf 'Out %s\nAnonDirName %s\nLabel 0\nGrp lp\n' "$dir/printed" "$dir/printed" >"$cups_pdf_conf"
+    # shellcheck disable=SC2034 # for the scripts that source this
     cups_printed=$dir/printed
 
     /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" &
@@ -67,7 +68,6 @@ CONF
     lpadmin -p "$cups_printer" -E -v "cups-pdf:/nuvelta-$$" \
         -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=pdftocairo 2>/dev/null
     lpadmin -d "$cups_printer"
-    cups_port=$port
 }
 
 stop_cups() {

@@ -23,6 +23,7 @@ program_log=$work/tests.log
 NUVELTA_PRINTED_FOLDER=$cups_printed QT_QPA_PLATFORM=offscreen \
     build/dev/tests/nuvelta_ui_tests --gtest_filter='SummaryOnCups.*' >"$program_log" 2>&1 ||
     fail "the print tests failed"
-grep -q '^\[  PASSED  \] 2 tests' "$program_log" && ! grep -q SKIPPED "$program_log" ||
+if ! grep -q '^\[  PASSED  \] 2 tests' "$program_log" || grep -q SKIPPED "$program_log"; then
     fail "the print tests did not all run"
+fi
 step "printed: $(ls "$cups_printed")"
