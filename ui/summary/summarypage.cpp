@@ -1,5 +1,6 @@
 #include "ui/summary/summarypage.h"
 
+#include "ui/platform/printablefont.h"
 #include "ui/summary/summaryhtml.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,7 +29,7 @@ QPageLayout SummaryPageLayout()
 void PaintSummaryPage(const SummaryReport &report, QPagedPaintDevice &device)
 {
     QTextDocument document;
-    QFont body = QApplication::font();
+    QFont body = PrintableFont(QApplication::font());
     body.setPointSizeF(BodyPointSize);
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
