@@ -10,6 +10,8 @@ packages=(
     libical-dev
     # tests and benchmarks; PDFs and calendar files read back
     googletest libgtest-dev libbenchmark-dev poppler-utils python3-icalendar
+    # printing on a real printer: a private CUPS server with a PDF printer
+    cups printer-driver-cups-pdf
     # fuzzing (libFuzzer and the sanitizers' runtime) and the format check
     clang libclang-rt-14-dev clang-format
     # real-window checks: an X server, a window manager, input, the clipboard

@@ -21,6 +21,9 @@ bash scripts/ci/screen-reader.sh
 echo "== The summary's PDF page as a picture"
 bash scripts/ci/summary-pdf.sh
 
+echo "== Printing on a CUPS printer"
+bash scripts/ci/print.sh
+
 echo "== Package, install and real-window checks"
 bash scripts/ci/package.sh
 

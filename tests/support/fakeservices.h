@@ -97,9 +97,10 @@ public:
 };
 
 // A printer that prints into a PDF in memory, as if the user had accepted the
-// print dialog.
+// print dialog; with `present` false, a system without any printer.
 class PdfPrinter final : public Printer {
 public:
+    bool available() const override { return present; }
     void print(QWidget *, const QString &documentName, const QPageLayout &layout,
                const PagePainter &paint) override
     {
@@ -111,6 +112,7 @@ public:
         writer.setPageLayout(layout);
         paint(writer);
     }
+    bool present = true;
     QStringList documentNames;
     QByteArray pdf; // the last print
 };

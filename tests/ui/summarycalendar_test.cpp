@@ -132,3 +132,98 @@ TEST_F(CalendarFile, python_icalendar_reads_the_same_days_and_turkish_texts)
     EXPECT_TRUE(events.value(0).description.contains(QStringLiteral("son adet")))
         << "the reason the due date holds: " << events.value(0).description.toStdString();
 }
+
+namespace {
+
+// What lets a calendar program recognise an event it already has.
+struct EventIdentity {
+    QString uid;
+    QDate start;
+    int sequence;
+    qint64 stamp; // seconds since 1970, UTC
+};
+
+QList<EventIdentity> IdentitiesIn(const QByteArray &text)
+{
+    QList<EventIdentity> events;
+    icalcomponent *calendar = icalparser_parse_string(text.constData());
+    if (!calendar)
+        return events;
+    for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        EXPECT_NE(icalcomponent_get_first_property(event, ICAL_SEQUENCE_PROPERTY), nullptr);
+        events.append({QString::fromUtf8(icalcomponent_get_uid(event)),
+                       DayOf(icalcomponent_get_dtstart(event)), icalcomponent_get_sequence(event),
+                       static_cast<qint64>(icaltime_as_timet(icalcomponent_get_dtstamp(event)))});
+    }
+    icalcomponent_free(calendar);
+    return events;
+}
+
+QStringList UidsOf(const QList<EventIdentity> &events)
+{
+    QStringList uids;
+    for (const EventIdentity &event : events)
+        uids << event.uid;
+    return uids;
+}
+
+} // namespace
+
+// Importing the file of a later export replaces the events of the earlier
+// one: same UIDs, a newer DTSTAMP and a higher SEQUENCE.
+class CalendarImportedAgain : public CalendarFile {
+protected:
+    QList<EventIdentity> exportAt(QTime time, const QString &fileName)
+    {
+        const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(Today));
+        env.clock->set(days + (time.msecsSinceStartOfDay() / 86'400'000.0));
+        return IdentitiesIn(Contents(saveAs("calendarButton", fileName)));
+    }
+};
+
+TEST_F(CalendarImportedAgain, a_later_export_keeps_every_uid_and_raises_sequence_and_stamp)
+{
+    const QList<EventIdentity> first = exportAt(QTime(14, 35), QStringLiteral("ilk.ics"));
+    const QList<EventIdentity> again = exportAt(QTime(14, 35), QStringLiteral("yine.ics"));
+    const QList<EventIdentity> later = exportAt(QTime(16, 10, 5), QStringLiteral("sonra.ics"));
+    ASSERT_EQ(first.size(), Expected().size());
+    const QStringList uids = UidsOf(first);
+    EXPECT_EQ(QSet<QString>(uids.begin(), uids.end()).size(), uids.size());
+    for (const QString &uid : uids)
+        EXPECT_TRUE(uid.endsWith(QStringLiteral("@nuvelta"))) << uid.toStdString();
+    EXPECT_EQ(UidsOf(again), UidsOf(first));
+    EXPECT_EQ(UidsOf(later), UidsOf(first));
+
+    ASSERT_EQ(later.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(again[i].sequence, first[i].sequence);
+        EXPECT_GT(later[i].sequence, first[i].sequence) << first[i].uid.toStdString();
+        EXPECT_EQ(later[i].stamp - first[i].stamp, 95 * 60 + 5);
+    }
+}
+
+// A redating examination leaves the pregnancy the same, its events moved;
+// another last period is another pregnancy with events of its own.
+TEST_F(CalendarImportedAgain, an_ultrasound_that_moves_the_due_date_moves_the_same_events)
+{
+    const QList<EventIdentity> before = IdentitiesIn(Contents(savedCalendar()));
+
+    // 10+0 by the last period, 12+0 measured: 14 days apart, redated.
+    const QDate scan = LastPeriod.addDays(70);
+    window->prefill({LastPeriod, UltrasoundPrefill{scan, 12, 0}});
+    const QList<EventIdentity> redated =
+        IdentitiesIn(Contents(saveAs("calendarButton", QStringLiteral("yeni.ics"))));
+    ASSERT_EQ(redated.size(), before.size());
+    EXPECT_EQ(UidsOf(redated), UidsOf(before));
+    EXPECT_EQ(redated[0].start, DueDate.addDays(-14)) << "the due date moved";
+    for (qsizetype i = 1; i < before.size(); ++i)
+        EXPECT_EQ(redated[i].start, before[i].start.addDays(-14)) << before[i].uid.toStdString();
+
+    window->prefill({LastPeriod.addDays(-7), std::nullopt});
+    const QList<EventIdentity> another =
+        IdentitiesIn(Contents(saveAs("calendarButton", QStringLiteral("baska.ics"))));
+    ASSERT_EQ(another.size(), before.size());
+    for (const QString &uid : UidsOf(another))
+        EXPECT_FALSE(UidsOf(before).contains(uid)) << uid.toStdString();
+}

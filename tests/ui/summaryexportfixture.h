@@ -2,6 +2,7 @@
 
 #include "calc/dating.h"
 #include "fakeservices.h"
+#include "tooloutput.h"
 #include "ui/summary/buildsummarywindow.h"
 #include "ui/summary/summarywindow.h"
 

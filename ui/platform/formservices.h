@@ -71,8 +71,11 @@ class Printer {
 public:
     virtual ~Printer() = default;
     using PagePainter = std::function<void(QPagedPaintDevice &)>;
+    // Whether the system has any printer to offer.
+    virtual bool available() const = 0;
     // The print dialog, set to `layout`; once the user accepts it, `paint`
-    // draws the document on the chosen printer. Nothing when cancelled.
+    // draws the document on the chosen printer. Nothing when cancelled;
+    // throws std::runtime_error when the printer does not take the document.
     virtual void print(QWidget *parent, const QString &documentName, const QPageLayout &layout,
                        const PagePainter &paint) = 0;
 };

@@ -2,6 +2,7 @@
 #include "ui/platform/applicationtitle.h"
 #include "ui/platform/formservices.h"
 #include "ui/platform/openviewurl.h"
+#include "ui/platform/printdocument.h"
 #include "ui/platform/systemregionalsettings.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -73,6 +75,7 @@ public:
 
 class QtPrinter final : public Printer {
 public:
+    bool available() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
     void print(QWidget *parent, const QString &documentName, const QPageLayout &layout,
                const PagePainter &paint) override
     {
@@ -81,7 +84,7 @@ public:
         printer.setPageLayout(layout);
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() == QDialog::Accepted)
-            paint(printer);
+            PrintDocument(printer, paint);
     }
 };
 

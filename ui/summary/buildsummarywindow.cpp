@@ -9,5 +9,6 @@ SummaryWindow *BuildSummaryWindow(const FormServices &services, QWidget *parent)
     auto *exports = new SummaryExports(
         window, [window] { return window->report(); }, services);
     window->offer(exports->actions());
+    QObject::connect(exports, &SummaryExports::saved, window, &SummaryWindow::showSaved);
     return window;
 }

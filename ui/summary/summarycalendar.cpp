@@ -1,7 +1,9 @@
 #include "ui/summary/summarycalendar.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <libical/ical.h>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -25,17 +27,44 @@ icaltimetype DayOf(QDate date)
     return day;
 }
 
+// A calendar program replaces an event it already has when a file brings
+// one with the same UID (RFC 5545 3.8.4.7), so each event is named by what
+// it is: this pregnancy, known by its last period as entered, and the item.
+// Importing a later file then moves the events instead of adding copies.
+QByteArray EventUid(QDate pregnancyFirstDay, const QString &item)
+{
+    static const QUuid Namespace(QStringLiteral("{5c0f7e2a-93d4-4b8e-a1f6-2d7c9e40b316}"));
+    const QString name = pregnancyFirstDay.toString(Qt::ISODate) + QLatin1Char('/') + item;
+    return (QUuid::createUuidV5(Namespace, name).toString(QUuid::WithoutBraces) +
+            QStringLiteral("@nuvelta"))
+        .toUtf8();
+}
+
+// Of two files, the calendar keeps the event with the higher SEQUENCE: the
+// seconds from a fixed moment to the export make a later file's higher,
+// within a 32-bit number until 2092.
+int SequenceAt(const QDateTime &madeAt)
+{
+    static const QDateTime Origin(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    return static_cast<int>(
+        std::clamp<qint64>(Origin.secsTo(madeAt), 0, std::numeric_limits<int>::max()));
+}
+
+struct EventStamp {
+    icaltimetype dtstamp;
+    int sequence;
+};
+
 // A calendar program shows an all-day event from its first day up to, not
 // including, its end (RFC 5545 3.6.1: DTEND is exclusive), so the end is the
 // day after the last.
-icalcomponent *AllDayEvent(QDate first, QDate last, const QString &summary,
-                           const QString &description, icaltimetype stamp)
+icalcomponent *AllDayEvent(const QByteArray &uid, QDate first, QDate last, const QString &summary,
+                           const QString &description, EventStamp stamp)
 {
-    const QByteArray uid =
-        (QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@nuvelta")).toUtf8();
     icalcomponent *event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp.dtstamp));
+    icalcomponent_add_property(event, icalproperty_new_sequence(stamp.sequence));
     icalcomponent_add_property(event, icalproperty_new_dtstart(DayOf(first)));
     icalcomponent_add_property(event, icalproperty_new_dtend(DayOf(last.addDays(1))));
     icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
@@ -57,21 +86,24 @@ QByteArray SummaryCalendar(const SummaryReport &report)
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(productId.constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
 
-    const icaltimetype stamp = icaltime_from_timet_with_zone(report.madeAt.toSecsSinceEpoch(), 0,
-                                                             icaltimezone_get_utc_timezone());
+    const EventStamp stamp{icaltime_from_timet_with_zone(report.madeAt.toSecsSinceEpoch(), 0,
+                                                         icaltimezone_get_utc_timezone()),
+                           SequenceAt(report.madeAt)};
     const QString disclaimer = QLatin1Char(' ') + report.disclaimer;
     // The due date's event says how it was found: the reason and every scan.
     QString dueDateNote = report.dueDateReason;
     if (!report.scans.isEmpty())
         dueDateNote +=
             QLatin1Char(' ') + report.scans.join(QStringLiteral("; ")) + QLatin1Char('.');
-    icalcomponent_add_component(calendar.get(),
-                                AllDayEvent(report.dueDate.date, report.dueDate.date,
-                                            report.dueDate.label, dueDateNote + disclaimer, stamp));
+    icalcomponent_add_component(
+        calendar.get(), AllDayEvent(EventUid(report.pregnancyFirstDay, QStringLiteral("due-date")),
+                                    report.dueDate.date, report.dueDate.date, report.dueDate.label,
+                                    dueDateNote + disclaimer, stamp));
     for (const ReportScheduleRow &row : report.schedule)
         if (row.dated)
             icalcomponent_add_component(calendar.get(),
-                                        AllDayEvent(row.firstDay, row.lastDay, row.name,
+                                        AllDayEvent(EventUid(report.pregnancyFirstDay, row.name),
+                                                    row.firstDay, row.lastDay, row.name,
                                                     QStringLiteral("Gebelik haftası: ") +
                                                         row.weeks + QLatin1Char('.') + disclaimer,
                                                     stamp));

@@ -47,6 +47,11 @@ void SummaryExports::copy()
 void SummaryExports::print()
 {
     const SummaryReport summary = report_();
+    if (!services_.printer->available()) {
+        services_.messageBoxes->notice(
+            QStringLiteral("Yazıcı bulunamadı. Özeti PDF olarak kaydedebilirsiniz."));
+        return;
+    }
     services_.printer->print(
         window_, summary.title, SummaryPageLayout(),
         [&summary](QPagedPaintDevice &page) { PaintSummaryPage(summary, page); });
@@ -58,8 +63,11 @@ void SummaryExports::save(const QString &caption, const QString &suffix, const Q
     const SummaryReport summary = report_();
     const QString fileName = QStringLiteral("gebelik-ozeti-%1.%2")
                                  .arg(summary.dueDate.date.toString(Qt::ISODate), suffix);
-    if (const auto path = services_.saveDialog->chooseSavePath(window_, caption, fileName, filter))
+    if (const auto path =
+            services_.saveDialog->chooseSavePath(window_, caption, fileName, filter)) {
         SaveFile(*path, write(summary));
+        emit saved(*path);
+    }
 }
 
 void SummaryExports::savePdf()

@@ -14,7 +14,8 @@ class QWidget;
 // clipboard, Yazdır (Ctrl+P) prints it, "PDF olarak kaydet" and "Takvime
 // aktar" write a PDF and an iCalendar file where the save dialog says. Each
 // is an action for the window that shows the summary; an error of any of
-// them ends in the error box.
+// them ends in the error box. Without any printer, Yazdır says so and
+// offers the PDF instead of a print dialog that could print nowhere.
 class SummaryExports : public QObject {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ public:
 
     // Copy, print, PDF and calendar, in that order.
     QList<QAction *> actions() const { return actions_; }
+
+signals:
+    // A file was written whole at `path`.
+    void saved(const QString &path);
 
 private:
     void copy();

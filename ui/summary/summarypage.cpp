@@ -1,5 +1,6 @@
 #include "ui/summary/summarypage.h"
 
+#include "ui/platform/printablefont.h"
 #include "ui/summary/summaryhtml.h"
 #include "ui/summary/summarytimeline.h"
 
@@ -45,7 +46,7 @@ void Prepare(QTextDocument &document, const QString &html, const QFont &body,
 
 void PaintSummaryPage(const SummaryReport &report, QPagedPaintDevice &device)
 {
-    QFont body = QApplication::font();
+    QFont body = PrintableFont(QApplication::font());
     body.setPointSizeF(BodyPointSize);
     QFont small = body;
     small.setPointSizeF(TimelinePointSize);

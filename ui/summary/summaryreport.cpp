@@ -34,6 +34,17 @@ private:
     const RegionalSettings &settings_;
 };
 
+Date FirstDayEntered(const DatingInputs &inputs)
+{
+    if (!inputs.lastPeriodUnknown)
+        return inputs.lastPeriod;
+    if (inputs.transfer)
+        return inputs.transfer->date;
+    if (inputs.ultrasound)
+        return inputs.ultrasound->date;
+    return inputs.knownDueDate.value_or(inputs.lastPeriod);
+}
+
 // "Ultrason", then "Ultrason 2", … in the order of their dates.
 QString ScanCaption(qsizetype index)
 {
@@ -184,6 +195,7 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.programVersion = QString::fromUtf8(about::ProgramVersion);
     report.madeAt = madeAt;
     report.madeOnText = ShortDateOf(madeAt.date(), settings);
+    report.pregnancyFirstDay = QDateOf(FirstDayEntered(summary.inputs));
     report.inputs = InputLines(summary.inputs, write);
     report.dueDates = DueDateLines(summary, write);
     report.dueDate = write.labelled(report.dueDates.lines.last().label, summary.choice.dueDate);

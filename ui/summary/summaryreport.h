@@ -58,6 +58,11 @@ struct SummaryReport {
     QString programVersion;
     QDateTime madeAt; // local time
     QString madeOnText;
+    // The first date entered of this pregnancy: it names it in a calendar,
+    // however an examination redates it. The last period as entered; when it
+    // is unknown, the transfer's day, else the earliest scan's, else the due
+    // date already set.
+    QDate pregnancyFirstDay;
     ReportSection inputs;
     ReportSection dueDates; // by each method, then the one that holds
     ReportDate dueDate;     // the one that holds

@@ -70,10 +70,17 @@ SummaryResults::SummaryResults(QWidget *parent)
     for (const char *id :
          {"dueByLastPeriod", "dueByUltrasound", "dueByTransfer", "dueByKnownDate", "chosenDueDate"})
         addField(dueDates_, id);
+    // The reason and the scans' findings share one row: a wrapped text in a
+    // row of its own that is hidden last in a form makes Qt 6.4's form
+    // layout write past the end of its rows when it measures their height.
+    auto *explained = new QWidget;
+    auto *lines = new QVBoxLayout(explained);
+    lines->setContentsMargins(0, 0, 0, 0);
     datingReason_ = WrappedLabel("datingReason");
-    dueDates_.form->addRow(datingReason_);
     scanFindings_ = WrappedLabel("scanFindings");
-    dueDates_.form->addRow(scanFindings_);
+    lines->addWidget(datingReason_);
+    lines->addWidget(scanFindings_);
+    dueDates_.form->addRow(explained);
 
     today_ = newSection("todayGroup");
     for (const char *id : {"ageToday", "trimester", "termStatus", "birthToday"})
@@ -169,7 +176,7 @@ void SummaryResults::show(const SummaryReport &report)
     for (const ReportLine &line : report.scanFindings.lines)
         findings << line.label + QStringLiteral(": ") + line.value;
     scanFindings_->setText(findings.join(QLatin1Char('\n')));
-    dueDates_.form->setRowVisible(scanFindings_, !findings.isEmpty());
+    scanFindings_->setVisible(!findings.isEmpty());
     showSection(today_, report.today);
     termStarts_.group->setTitle(report.termStartsTitle);
     for (qsizetype i = 0; i < termStartFields_.size() && i < report.termStarts.size(); ++i) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +104,9 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     column->addWidget(timeline_);
     results_ = new SummaryResults;
     column->addWidget(results_);
+    saveStatus_ = WrappedLabel(QString(), "saveStatus");
+    saveStatus_->hide();
+    column->addWidget(saveStatus_);
     sources_ = WrappedLabel(QString::fromUtf8(nuvelta::dating::SourcesText), "sourcesLabel");
     column->addWidget(sources_);
     column->addWidget(
@@ -134,6 +138,8 @@ SummaryWindow::SummaryWindow(FormServices services, QWidget *parent)
     page->addLayout(buttonRow_);
 
     connect(inputs_, &SummaryInputs::changed, this, &SummaryWindow::recompute);
+    // A saved file holds the summary of the inputs it was saved from.
+    connect(inputs_, &SummaryInputs::changed, saveStatus_, &QWidget::hide);
     // The field that takes the keys is watched, whenever it came to be.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && isAncestorOf(now))
@@ -197,6 +203,12 @@ void SummaryWindow::offer(const QList<QAction *> &actions)
         buttonRow_->insertWidget(at++, button);
     }
     orderButtonsAfterSchedule();
+}
+
+void SummaryWindow::showSaved(const QString &path)
+{
+    saveStatus_->setText(QStringLiteral("Kaydedildi: ") + QDir::toNativeSeparators(path));
+    saveStatus_->show();
 }
 
 // Tab reads the window as it is laid out: the inputs and the schedule, then

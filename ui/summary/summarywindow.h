@@ -39,6 +39,8 @@ public:
     // A button for each action ("copy" gives "copyButton"), left of "Kapat",
     // in the given order; the actions' shortcuts work anywhere in the window.
     void offer(const QList<QAction *> &actions);
+    // Says under the results where a file was saved, until an input changes.
+    void showSaved(const QString &path);
 
 protected:
     // Leaves Ctrl+C to the window's copy action while the focused field has
@@ -58,6 +60,7 @@ private:
     SummaryResults *results_;
     QLabel *error_;
     QLabel *sources_;
+    QLabel *saveStatus_;
     QHBoxLayout *buttonRow_;
     std::optional<SummaryReport> report_;
 };
