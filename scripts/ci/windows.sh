@@ -2,7 +2,8 @@
 # The Windows steps of the test command: cross-builds Nuvelta.exe and the
 # test programs with mingw-w64 and the static Qt kit (preset `windows`),
 # checks the program file's resources, runs every test program under wine,
-# runs the real-window check under wine, and makes and checks the installer
+# runs the real-window check under wine, prints the summary on a private CUPS
+# printer through Windows' own printing, and makes and checks the installer
 # and the portable ZIP. Skips, saying so, when the Qt kit is not at hand.
 #
 # The kit is looked for in $NUVELTA_WINDOWS_TOOLCHAINS, by default
@@ -99,6 +100,9 @@ stop_x_session
 
 step "real window under wine"
 bash scripts/ci/windows-real-window.sh "$exe"
+
+step "printing under wine on a CUPS printer"
+bash scripts/ci/windows-print.sh "$exe"
 
 step "installer and portable ZIP"
 cmake --build --preset windows --target installer
