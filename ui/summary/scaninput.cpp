@@ -110,10 +110,8 @@ ScanInput::ScanInput(int number, const std::function<TDateEdit *(const QString &
     for (QDoubleSpinBox *box : {measurement_, femur_, secondMeasurement_})
         connect(box, &QDoubleSpinBox::valueChanged, this, &ScanInput::changed);
     connect(formula_, &QComboBox::currentIndexChanged, this, &ScanInput::changed);
-    connect(secondFetus_, &QCheckBox::toggled, this, [this] {
-        showMethod();
-        emit changed();
-    });
+    // Showing the rows of the way of measuring says the scan changed.
+    connect(secondFetus_, &QCheckBox::toggled, this, &ScanInput::showMethod);
     connect(date_, &TDateEdit::changed, this, &ScanInput::changed);
     connect(this, &QGroupBox::toggled, this, &ScanInput::changed);
     // The age shows whatever changed; the summary recomputes after it.
