@@ -8,8 +8,10 @@ Run on an X server with a window manager, inside a D-Bus session
 (dbus-run-session). It starts PROGRAM, types a last period into the freshly
 opened window and reads the first tab's results by their names and texts and
 its footer's line, turns to each of the four tabs, opens a date edit's
-drop-down calendar and the dating summary (with its ultrasound and IVF boxes
-ticked), and in each lists every interactive object whose name is empty."""
+drop-down calendar (whose columns must be headed by the day names, and whose
+next day, reached by a key, must be heard under its own) and the dating
+summary (with its ultrasound and IVF boxes ticked), and in each lists every
+interactive object whose name is empty."""
 import datetime
 import os
 import subprocess
@@ -29,6 +31,8 @@ INTERACTIVE = {
     pyatspi.ROLE_LINK, pyatspi.ROLE_SLIDER, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
     pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_CALENDAR,
 }
+
+TURKISH_DAYS = ["Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"]
 
 program, shots = sys.argv[1], sys.argv[2]
 problems = []
@@ -196,11 +200,35 @@ try:
                      and node.getRole() == pyatspi.ROLE_TABLE), None)
 
     days = wait_for("focus in the drop-down calendar", focus_in_calendar, 10)
+
+    # The days' columns are headed by the day names (a Turkish week starts on
+    # Monday), and a day the keys move to is heard under its own.
+    table = days.queryTable()
+    headers = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    if headers != ["Hafta"] + TURKISH_DAYS:
+        fail(f"the drop-down calendar's columns are headed {headers}")
+    focused.clear()
+    xdotool("key", "Right")
+    following = picked + datetime.timedelta(days=1)
+
+    def focus_on_day():
+        while context.pending():
+            context.iteration(False)
+        return next((node for node in focused if node.getRole() == pyatspi.ROLE_TABLE_CELL), None)
+
+    day = wait_for("focus on the next day", focus_on_day, 10)
+    column = table.getColumnAtIndex(day.getIndexInParent())
+    heard = (day.name, table.getColumnHeader(column).name)
+    if heard != (str(following.day), TURKISH_DAYS[following.weekday()]):
+        fail(f"the day after {picked} is heard as {heard}")
+    print(f"screen-reader: the drop-down calendar is headed {', '.join(headers)}; "
+          f"Right reaches {heard[0]} under {heard[1]}")
     pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
     popup = days
     while popup.parent is not None and popup.parent.getRole() != pyatspi.ROLE_APPLICATION:
         popup = popup.parent
     check_names("the drop-down calendar", popup)
+    xdotool("key", "Left")  # back to the typed day, which the summary starts from
     xdotool("key", "Escape")
     time.sleep(0.3)
 

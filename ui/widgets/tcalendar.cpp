@@ -1,6 +1,7 @@
 #include "ui/widgets/tcalendar.h"
 
 #include "ui/platform/qtdates.h"
+#include "ui/widgets/calendardaysaccessible.h"
 #include "ui/widgets/qtinternal.h"
 
 #include <QAbstractItemView>
@@ -11,8 +12,10 @@
 #include <QToolButton>
 #include <utility>
 
+// The table of days is described to a screen reader our way from the moment
+// the base class builds it (a reader may already be asking then).
 TCalendar::TCalendar(QWidget *parent)
-    : QCalendarWidget(parent)
+    : QCalendarWidget((CalendarDaysAccessible::Install(), parent))
     , today_([] { return QDate::currentDate(); })
 {
     setDateEditEnabled(false); // typing digits would change the day unreported
