@@ -9,9 +9,9 @@ Run on an X server with a window manager, inside a D-Bus session
 opened window and reads the first tab's results by their names and texts and
 its footer's line, turns to each of the four tabs, opens a date edit's
 drop-down calendar (whose columns must be headed by the day names, and whose
-next day, reached by a key, must be heard under its own) and the dating
-summary (with its ultrasound and IVF boxes ticked), and in each lists every
-interactive object whose name is empty."""
+next day, reached by a key, must be heard under its own with its whole date)
+and the dating summary (with its ultrasound and IVF boxes ticked), and in
+each lists every interactive object whose name is empty."""
 import datetime
 import os
 import subprocess
@@ -33,6 +33,8 @@ INTERACTIVE = {
 }
 
 TURKISH_DAYS = ["Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi", "Pazar"]
+TURKISH_MONTHS = ["Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                  "Eylül", "Ekim", "Kasım", "Aralık"]
 
 program, shots = sys.argv[1], sys.argv[2]
 problems = []
@@ -218,11 +220,13 @@ try:
 
     day = wait_for("focus on the next day", focus_on_day, 10)
     column = table.getColumnAtIndex(day.getIndexInParent())
-    heard = (day.name, table.getColumnHeader(column).name)
-    if heard != (str(following.day), TURKISH_DAYS[following.weekday()]):
+    heard = (day.name, table.getColumnHeader(column).name, day.description)
+    weekday = TURKISH_DAYS[following.weekday()]
+    whole_date = f"{following.day} {TURKISH_MONTHS[following.month - 1]} {following.year} {weekday}"
+    if heard != (str(following.day), weekday, whole_date):
         fail(f"the day after {picked} is heard as {heard}")
     print(f"screen-reader: the drop-down calendar is headed {', '.join(headers)}; "
-          f"Right reaches {heard[0]} under {heard[1]}")
+          f"Right reaches {heard[0]} under {heard[1]}, described as {heard[2]}")
     pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
     popup = days
     while popup.parent is not None and popup.parent.getRole() != pyatspi.ROLE_APPLICATION:

@@ -136,6 +136,61 @@ TEST(CalendarHeaders, every_child_is_counted_where_the_table_lists_it)
     EXPECT_EQ(table->child(table->childCount()), nullptr);
 }
 
+// Each day's cell describes its whole date: the date a click on it picks,
+// in months that begin on every weekday, from either first day of the week.
+TEST(CalendarHeaders, a_days_description_is_the_date_a_click_on_it_picks)
+{
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    for (const Qt::DayOfWeek firstDay : {Qt::Monday, Qt::Sunday}) {
+        auto calendar = TurkishCalendar(firstDay, QCalendarWidget::ISOWeekNumbers);
+        QAbstractItemView *view = CalendarView(calendar.get());
+        QAccessibleTableInterface *table = DaysTable(*calendar)->tableInterface();
+        // February 2026 begins on a Sunday, and the months after it on every
+        // other weekday; February 2027 (a Monday) has only 28 days.
+        for (const QDate month :
+             {QDate(2026, 2, 1), QDate(2026, 3, 1), QDate(2026, 4, 1), QDate(2026, 5, 1),
+              QDate(2026, 6, 1), QDate(2026, 7, 1), QDate(2026, 8, 1), QDate(2027, 2, 1)})
+            for (int row = 1; row < table->rowCount(); ++row)
+                for (int column = 1; column < table->columnCount(); ++column) {
+                    calendar->setSelectedDate(month.addDays(14));
+                    const QString description =
+                        table->cellAt(row, column)->text(QAccessible::Description);
+                    const QRect cell = view->visualRect(view->model()->index(row, column));
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+                    ASSERT_EQ(description,
+                              turkish.toString(calendar->selectedDate(), "d MMMM yyyy dddd"))
+                        << month.toString(Qt::ISODate).toStdString() << " first day " << firstDay
+                        << " row " << row << " column " << column;
+                }
+    }
+}
+
+TEST(CalendarHeaders, a_days_press_action_picks_it_as_a_click_does)
+{
+    auto calendar = TurkishCalendar(Qt::Monday, QCalendarWidget::ISOWeekNumbers);
+    QAccessibleTableInterface *table = DaysTable(*calendar)->tableInterface();
+    int changes = 0;
+    QObject::connect(calendar.get(), &TCalendar::changed, [&changes] { ++changes; });
+
+    // Saturday 2 January 2027, in the week of 28 December.
+    QAccessibleInterface *cell = table->cellAt(5, 6);
+    EXPECT_EQ(cell->text(QAccessible::Description), "2 Ocak 2027 Cumartesi");
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    EXPECT_EQ(cell->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2027, 1, 2));
+    EXPECT_EQ(calendar->monthShown(), 1);
+    EXPECT_EQ(changes, 1);
+
+    // A week number and a day name are nothing to pick.
+    for (const auto &[row, column] : {std::pair{3, 0}, std::pair{0, 3}}) {
+        QAccessibleInterface *notADay = table->cellAt(row, column);
+        EXPECT_EQ(notADay->text(QAccessible::Description), QString());
+        EXPECT_TRUE(notADay->actionInterface()->actionNames().isEmpty());
+    }
+}
+
 // A reader asks the table which of its children has the focus.
 TEST(CalendarHeaders, the_day_the_keys_moved_to_has_the_focus)
 {

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 
 class QCalendarWidget;
@@ -11,11 +12,13 @@ class QTableView;
 //
 // Qt describes the table the way it does any table view: a hidden header row
 // and column whose cells it reads as "1", "2", … (its calendar keeps the day
-// names in the table's first row instead). Here the column headers are the day
-// names ("Pazartesi", …, and "Hafta" over the week numbers) and the row headers
-// the weeks ("50. hafta"); the cells read as Qt reads them. The children keep
-// Qt's order (the corner, the column headers, then each row's header and
-// cells), which the view's own focus and selection events count on.
+// names in the table's first row instead). Here the column headers are the
+// day names ("Pazartesi", …, and "Hafta" over the week numbers) and the row
+// headers the weeks ("50. hafta"). The cells read as Qt reads them ("15"); a
+// day's cell has its whole date as its description and, in a TCalendar, a
+// press action that picks the day as a click does. The children keep Qt's
+// order (the corner, the column headers, then each row's header and cells),
+// which the view's own focus and selection events count on.
 class CalendarDaysAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
     Q_DECLARE_TR_FUNCTIONS(CalendarDaysAccessible)
 
@@ -23,8 +26,9 @@ public:
     CalendarDaysAccessible(QTableView *days, QCalendarWidget *calendar);
     ~CalendarDaysAccessible() override;
 
-    // Makes every month calendar's table of days described this way; the
-    // calendar is to be built after the first call.
+    // Makes the table of days of every month calendar built after the first
+    // call described this way. Qt may ask for it while the calendar's base
+    // class is still being built: only a QCalendarWidget is known then.
     static void Install();
 
     QTableView *days() const;
@@ -34,6 +38,9 @@ public:
     // row header beside a row.
     QString columnHeading(int column) const;
     QString rowHeading(int row) const;
+    // The day shown in a cell of the table, or none for a day name or a week
+    // number.
+    QDate dayAt(int row, int column) const;
 
     // Children, counted as the view counts them in its events.
     int childCount() const override;

@@ -102,6 +102,12 @@ void TCalendar::finishYearEditing()
         selectSameDayOfShownMonth();
 }
 
+void TCalendar::pickDay(QDate day)
+{
+    setSelectedDate(day);
+    emit clicked(day);
+}
+
 void TCalendar::selectToday()
 {
     setSelectedDate(today_());

@@ -26,6 +26,10 @@ public:
     // Where "today" comes from; the local date unless set.
     void setTodaySource(std::function<QDate()> today);
 
+    // Picks `day` as a click on it does: selected and reported, and a
+    // drop-down calendar closes.
+    void pickDay(QDate day);
+
     QToolButton *todayButton() const { return todayButton_; }
     // The view of the days Qt builds the calendar around; none should a Qt
     // update have renamed it.
