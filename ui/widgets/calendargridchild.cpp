@@ -3,7 +3,6 @@
 #include "ui/widgets/calendardaysaccessible.h"
 #include "ui/widgets/tcalendar.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -58,23 +57,14 @@ QString CalendarGridChild::text(QAccessible::Text kind) const
     return spoken.isEmpty() ? index().data(Qt::DisplayRole).toString() : spoken;
 }
 
+// A calendar never shows its view's header row and column: their cells are
+// there only to be named, and take no room on screen.
 QRect CalendarGridChild::rect() const
 {
-    if (!isValid() || !days_->isVisible())
+    if (!isValid() || !isCell() || !days_->isVisible())
         return {};
-    if (isCell()) {
-        const QRect area = days_->visualRect(index());
-        return area.translated(days_->viewport()->mapToGlobal(QPoint(0, 0)));
-    }
-    const QHeaderView *header = headerOfThis();
-    if (!header || !header->isVisible())
-        return {};
-    const int section = header == days_->horizontalHeader() ? gridColumn_ - 1 : gridRow_ - 1;
-    const int start = header->sectionViewportPosition(section);
-    const QRect area = header->orientation() == Qt::Horizontal
-                           ? QRect(start, 0, header->sectionSize(section), header->height())
-                           : QRect(0, start, header->width(), header->sectionSize(section));
-    return area.translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
+    const QRect area = days_->visualRect(index());
+    return area.translated(days_->viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
 QAccessible::State CalendarGridChild::state() const
@@ -83,8 +73,7 @@ QAccessible::State CalendarGridChild::state() const
     if (!isValid())
         return state;
     if (!isCell()) {
-        const QHeaderView *header = headerOfThis();
-        state.invisible = !header || !header->isVisible();
+        state.invisible = true;
         return state;
     }
     const QRect shown(days_->mapToGlobal(QPoint(0, 0)), days_->size());
@@ -158,13 +147,6 @@ QString CalendarGridChild::dayDescription() const
 QModelIndex CalendarGridChild::index() const
 {
     return days_->model() ? days_->model()->index(gridRow_ - 1, gridColumn_ - 1) : QModelIndex();
-}
-
-const QHeaderView *CalendarGridChild::headerOfThis() const
-{
-    if (isCorner())
-        return nullptr;
-    return gridRow_ == 0 ? days_->horizontalHeader() : days_->verticalHeader();
 }
 
 QList<QAccessibleInterface *> CalendarGridChild::headerCell(int gridRow, int gridColumn) const

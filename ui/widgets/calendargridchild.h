@@ -5,7 +5,6 @@
 #include <QPointer>
 
 class CalendarDaysAccessible;
-class QHeaderView;
 class QTableView;
 class TCalendar;
 
@@ -62,7 +61,6 @@ private:
     // "15 Aralık 2026 Salı", in the calendar's language.
     QString dayDescription() const;
     QModelIndex index() const;
-    const QHeaderView *headerOfThis() const;
     QList<QAccessibleInterface *> headerCell(int gridRow, int gridColumn) const;
 
     // The table owns its children and outlives them.
