@@ -1,9 +1,9 @@
-#include "calc/datetimevalue.h"
-#include "calc/gestational_age.h"
-#include "calc/parse_whole_number.h"
-#include "calc/regional_settings.h"
-#include "calc/shift.h"
-#include "calc/short_date.h"
+#include "calc/time/datetimevalue.h"
+#include "calc/time/gestational_age.h"
+#include "calc/time/parse_whole_number.h"
+#include "calc/time/regional_settings.h"
+#include "calc/time/shift.h"
+#include "calc/time/short_date.h"
 #include "measure.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "benchwindow.h"
-#include "calc/dating_summary.h"
+#include "calc/obstetrics/dating_summary.h"
 #include "measure.h"
 #include "ui/summary/buildsummarywindow.h"
 #include "ui/summary/summaryreport.h"

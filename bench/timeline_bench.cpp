@@ -1,4 +1,4 @@
-#include "calc/dating_summary.h"
+#include "calc/obstetrics/dating_summary.h"
 #include "fakeservices.h"
 #include "measure.h"
 #include "ui/summary/summarytimeline.h"

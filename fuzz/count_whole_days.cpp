@@ -1,5 +1,5 @@
-#include "calc/convert_error.h"
-#include "calc/gestational_age.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/gestational_age.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

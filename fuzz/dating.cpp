@@ -1,7 +1,7 @@
-#include "calc/dating.h"
+#include "calc/obstetrics/dating.h"
 
-#include "calc/dating_error.h"
-#include "calc/dating_summary.h"
+#include "calc/obstetrics/dating_error.h"
+#include "calc/obstetrics/dating_summary.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "calc/parse_whole_number.h"
+#include "calc/time/parse_whole_number.h"
 
-#include "calc/convert_error.h"
+#include "calc/time/convert_error.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "calc/convert_error.h"
-#include "calc/datetimevalue.h"
-#include "calc/shift.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/datetimevalue.h"
+#include "calc/time/shift.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "calc/short_date.h"
+#include "calc/time/short_date.h"
 
-#include "calc/convert_error.h"
-#include "calc/regional_settings.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/regional_settings.h"
 #include "calendar_helpers.h"
 
 #include <algorithm>

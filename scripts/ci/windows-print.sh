@@ -53,5 +53,5 @@ text=$(pdftotext -raw "$printed" - | tr -s ' \n' '  ')
 while IFS= read -r name; do
     [[ $text == *"$name"* ]] || fail "the printed page has no row '$name': $text"
 done < <(sed -n 's/^ *{"\([^"]*\)", \(FirstVisit\|Window\|Start\|AsRecorded\),.*/\1/p' \
-    "$root/calc/dating.cpp")
+    "$root/calc/obstetrics/dating.cpp")
 step "printed one page with the due date and every schedule row"

@@ -1,5 +1,5 @@
-#include "calc/biometry.h"
-#include "calc/dating.h"
+#include "calc/obstetrics/biometry.h"
+#include "calc/obstetrics/dating.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "calc/convert_error.h"
-#include "calc/datetimevalue.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/datetimevalue.h"
 #include "calendar_helpers.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "calc/dating.h"
-#include "calc/dating_summary.h"
+#include "calc/obstetrics/dating.h"
+#include "calc/obstetrics/dating_summary.h"
 #include "calendar_helpers.h"
 
 #include <gtest/gtest.h>

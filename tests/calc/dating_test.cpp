@@ -1,6 +1,6 @@
-#include "calc/dating.h"
-#include "calc/dating_summary.h"
-#include "calc/dating_text.h"
+#include "calc/obstetrics/dating.h"
+#include "calc/obstetrics/dating_summary.h"
+#include "calc/obstetrics/dating_text.h"
 #include "calendar_helpers.h"
 #include "expected_schedule.h"
 

@@ -1,4 +1,4 @@
-#include "calc/gestational_age.h"
+#include "calc/time/gestational_age.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "calc/convert_error.h"
-#include "calc/parse_whole_number.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/parse_whole_number.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

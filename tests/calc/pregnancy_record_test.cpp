@@ -1,5 +1,5 @@
-#include "calc/pregnancy_record.h"
-#include "calc/record_validation.h"
+#include "calc/obstetrics/pregnancy_record.h"
+#include "calc/obstetrics/record_validation.h"
 #include "calendar_helpers.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
-#include "calc/dating.h"
-#include "calc/dating_summary.h"
-#include "calc/dating_text.h"
-#include "calc/scan_text.h"
+#include "calc/obstetrics/dating.h"
+#include "calc/obstetrics/dating_summary.h"
+#include "calc/obstetrics/dating_text.h"
+#include "calc/obstetrics/scan_text.h"
 #include "calendar_helpers.h"
 
 #include <gtest/gtest.h>

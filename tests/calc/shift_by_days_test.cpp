@@ -1,6 +1,6 @@
-#include "calc/convert_error.h"
-#include "calc/milestones.h"
-#include "calc/shift.h"
+#include "calc/time/convert_error.h"
+#include "calc/obstetrics/milestones.h"
+#include "calc/time/shift.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "calc/convert_error.h"
-#include "calc/shift.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/shift.h"
 #include "calendar_helpers.h"
 
 #include <cstdint>

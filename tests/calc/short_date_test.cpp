@@ -1,7 +1,7 @@
-#include "calc/convert_error.h"
-#include "calc/regional_settings.h"
-#include "calc/shift.h"
-#include "calc/short_date.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/regional_settings.h"
+#include "calc/time/shift.h"
+#include "calc/time/short_date.h"
 #include "calendar_helpers.h"
 
 #include <chrono>

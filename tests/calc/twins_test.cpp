@@ -1,8 +1,8 @@
-#include "calc/dating_summary.h"
-#include "calc/dating_text.h"
-#include "calc/scan_text.h"
-#include "calc/twins.h"
-#include "calc/twins_text.h"
+#include "calc/obstetrics/dating_summary.h"
+#include "calc/obstetrics/dating_text.h"
+#include "calc/obstetrics/scan_text.h"
+#include "calc/obstetrics/twins.h"
+#include "calc/obstetrics/twins_text.h"
 #include "calendar_helpers.h"
 
 #include <gtest/gtest.h>

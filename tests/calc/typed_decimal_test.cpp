@@ -1,5 +1,5 @@
-#include "calc/convert_error.h"
-#include "calc/typed_decimal.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/typed_decimal.h"
 
 #include <gtest/gtest.h>
 #include <optional>

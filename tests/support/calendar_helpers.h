@@ -4,7 +4,7 @@
 // out with <chrono> rather than with the code under test, so that a shared
 // mistake cannot hide itself.
 
-#include "calc/datetimevalue.h"
+#include "calc/time/datetimevalue.h"
 
 #include <chrono>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // timeline, the exports, the print and the calendar file. Each row is read
 // from its source, not from the program, so a changed window fails them all.
 
-#include "calc/dating.h"
+#include "calc/obstetrics/dating.h"
 
 namespace nuvelta_test {
 

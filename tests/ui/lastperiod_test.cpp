@@ -1,4 +1,4 @@
-#include "calc/milestones.h"
+#include "calc/obstetrics/milestones.h"
 #include "calendarclicks.h"
 #include "ui/widgets/tcalendar.h"
 #include "ui/widgets/tdateedit.h"

@@ -1,4 +1,4 @@
-#include "calc/short_date.h"
+#include "calc/time/short_date.h"
 #include "ui/platform/systemregionalsettings.h"
 
 #include <QLocale>

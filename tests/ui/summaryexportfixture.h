@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/dating.h"
+#include "calc/obstetrics/dating.h"
 #include "expected_schedule.h"
 #include "fakeservices.h"
 #include "tooloutput.h"

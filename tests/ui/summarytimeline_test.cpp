@@ -1,4 +1,4 @@
-#include "calc/dating_summary.h"
+#include "calc/obstetrics/dating_summary.h"
 #include "expected_schedule.h"
 #include "summaryexportfixture.h"
 #include "tooloutput.h"

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/footerstatus.h"
 
-#include "calc/dating.h"
-#include "calc/dating_text.h"
+#include "calc/obstetrics/dating.h"
+#include "calc/obstetrics/dating_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
 #include "ui/widgets/looks.h"

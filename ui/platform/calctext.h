@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/short_date.h"
+#include "calc/time/short_date.h"
 #include "ui/platform/qtdates.h"
 
 #include <QDate>

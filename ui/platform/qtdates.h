@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/datetimevalue.h"
+#include "calc/time/datetimevalue.h"
 
 #include <QDate>
 #include <chrono>

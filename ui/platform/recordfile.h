@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/pregnancy_record.h"
-#include "calc/typed_decimal.h"
+#include "calc/obstetrics/pregnancy_record.h"
+#include "calc/time/typed_decimal.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "calc/clock.h"
+#include "calc/time/clock.h"
 #include "ui/platform/applicationtitle.h"
 #include "ui/platform/formservices.h"
 #include "ui/platform/openviewurl.h"

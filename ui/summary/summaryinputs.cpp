@@ -1,6 +1,6 @@
 #include "ui/summary/summaryinputs.h"
 
-#include "calc/twins_text.h"
+#include "calc/obstetrics/twins_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
 #include "ui/platform/recordfile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/pregnancy_record.h"
-#include "calc/record_validation.h"
+#include "calc/obstetrics/pregnancy_record.h"
+#include "calc/obstetrics/record_validation.h"
 #include "ui/platform/formservices.h"
 #include "ui/summary/fieldmessages.h"
 #include "ui/summary/summaryprefill.h"

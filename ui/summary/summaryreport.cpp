@@ -1,8 +1,8 @@
 #include "ui/summary/summaryreport.h"
 
-#include "calc/dating_text.h"
-#include "calc/scan_text.h"
-#include "calc/twins_text.h"
+#include "calc/obstetrics/dating_text.h"
+#include "calc/obstetrics/scan_text.h"
+#include "calc/obstetrics/twins_text.h"
 #include "ui/platform/aboutinfo.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/dating.h"
-#include "calc/dating_summary.h"
-#include "calc/regional_settings.h"
+#include "calc/obstetrics/dating.h"
+#include "calc/obstetrics/dating_summary.h"
+#include "calc/time/regional_settings.h"
 #include "ui/summary/summarytimeline.h"
 
 #include <QDate>

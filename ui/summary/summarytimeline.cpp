@@ -1,6 +1,6 @@
 #include "ui/summary/summarytimeline.h"
 
-#include "calc/dating_text.h"
+#include "calc/obstetrics/dating_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
 #include "ui/widgets/looks.h"

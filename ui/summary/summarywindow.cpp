@@ -1,7 +1,7 @@
 #include "ui/summary/summarywindow.h"
 
-#include "calc/dating_summary.h"
-#include "calc/dating_text.h"
+#include "calc/obstetrics/dating_summary.h"
+#include "calc/obstetrics/dating_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
 #include "ui/summary/summaryinputs.h"

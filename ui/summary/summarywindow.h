@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/pregnancy_record.h"
+#include "calc/obstetrics/pregnancy_record.h"
 #include "ui/platform/formservices.h"
 #include "ui/summary/summaryprefill.h"
 #include "ui/summary/summaryreport.h"

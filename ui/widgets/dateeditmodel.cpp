@@ -1,6 +1,6 @@
 #include "ui/widgets/dateeditmodel.h"
 
-#include "calc/short_date.h"
+#include "calc/time/short_date.h"
 #include "ui/platform/qtdates.h"
 #include "ui/widgets/pasteddate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/regional_settings.h"
+#include "calc/time/regional_settings.h"
 
 #include <QDate>
 #include <QString>

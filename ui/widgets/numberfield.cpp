@@ -1,7 +1,7 @@
 #include "ui/widgets/numberfield.h"
 
-#include "calc/convert_error.h"
-#include "calc/typed_decimal.h"
+#include "calc/time/convert_error.h"
+#include "calc/time/typed_decimal.h"
 
 #include <QValidator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/datetimevalue.h"
-#include "calc/regional_settings.h"
+#include "calc/time/datetimevalue.h"
+#include "calc/time/regional_settings.h"
 #include "ui/widgets/dateeditmodel.h"
 #include "ui/widgets/fonttofit.h"
 

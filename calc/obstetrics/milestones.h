@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datetimevalue.h"
+#include "calc/time/datetimevalue.h"
 
 #include <array>
 #include <cstdint>
