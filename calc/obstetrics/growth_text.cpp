@@ -1,0 +1,158 @@
+#include "growth_text.h"
+
+#include "calc/time/typed_decimal.h"
+#include "dating_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace nuvelta {
+
+namespace {
+
+constexpr const char *Minus = "\u2212";
+constexpr const char *Dash = " \u2014 ";
+
+std::string SignedHundredths(double value)
+{
+    const long hundredths = std::lround(value * 100);
+    const long magnitude = std::labs(hundredths);
+    const std::string fraction = std::to_string(magnitude % 100);
+    const std::string digits =
+        std::to_string(magnitude / 100) + "," + (fraction.size() < 2 ? "0" : "") + fraction;
+    if (hundredths < 0)
+        return Minus + digits;
+    if (hundredths > 0)
+        return "+" + digits;
+    return digits;
+}
+
+std::string ChartWeeksText(GrowthChartDays chart)
+{
+    return dating::AgeText(dating::AsWeeksDays(chart.first)) + "–" +
+           dating::AgeText(dating::AsWeeksDays(chart.last));
+}
+
+std::string CentileLine(const std::string &measured, GrowthStandard standard,
+                        const std::optional<GrowthCentile> &centile, GrowthChartDays chart)
+{
+    if (!centile)
+        return measured + Dash + GrowthStandardName(standard) + " bu haftayı kapsamıyor (" +
+               ChartWeeksText(chart) + ")";
+    return measured + Dash + CentileText(*centile) + ", " + GrowthStandardName(standard);
+}
+
+} // namespace
+
+std::string GrowthStandardName(GrowthStandard standard)
+{
+    switch (standard) {
+    case GrowthStandard::Intergrowth21st:
+        return "INTERGROWTH-21st";
+    case GrowthStandard::Who:
+        return "WHO";
+    }
+    return {};
+}
+
+std::string GrowthStandardSource(GrowthStandard standard)
+{
+    switch (standard) {
+    case GrowthStandard::Intergrowth21st:
+        return GrowthStandardName(standard) + " (Papageorghiou ve ark., Lancet 2014)";
+    case GrowthStandard::Who:
+        return GrowthStandardName(standard) + " (Kiserud ve ark., PLoS Med 2017)";
+    }
+    return {};
+}
+
+std::string IntergrowthWeightChartSource(EfwFormula formula)
+{
+    if (formula == EfwFormula::Hadlock)
+        return "Stirnemann ve ark., UOG 2020";
+    return "Stirnemann ve ark., UOG 2017";
+}
+
+std::string EfwFormulaSource(EfwFormula formula)
+{
+    if (formula == EfwFormula::Hadlock)
+        return "Hadlock ve ark., AJOG 1985";
+    return "Stirnemann ve ark., UOG 2017";
+}
+
+std::string GrowthMeasureText(GrowthMeasure measure)
+{
+    switch (measure) {
+    case GrowthMeasure::BPD:
+        return "BPD";
+    case GrowthMeasure::HC:
+        return "HC";
+    case GrowthMeasure::AC:
+        return "AC";
+    case GrowthMeasure::FL:
+        return "FL";
+    case GrowthMeasure::EFW:
+        return "TFA";
+    }
+    return {};
+}
+
+std::string GramsText(double grams)
+{
+    std::string digits = std::to_string(std::lround(grams));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
+    return digits + " g";
+}
+
+std::string EfwMethodText(const FetalWeight &weight)
+{
+    if (!weight.hadlockVariant)
+        return GrowthStandardName(GrowthStandard::Intergrowth21st) + ": HC, AC";
+    switch (*weight.hadlockVariant) {
+    case HadlockVariant::BpdHcAcFl:
+        return "Hadlock: BPD, HC, AC, FL";
+    case HadlockVariant::HcAcFl:
+        return "Hadlock: HC, AC, FL";
+    case HadlockVariant::BpdAcFl:
+        return "Hadlock: BPD, AC, FL";
+    case HadlockVariant::AcFl:
+        return "Hadlock: AC, FL";
+    }
+    return {};
+}
+
+std::string CentileText(const GrowthCentile &centile)
+{
+    std::string rank;
+    if (centile.centile < 1)
+        rank = "<1.";
+    else if (centile.centile > 99)
+        rank = ">99.";
+    else
+        rank =
+            std::to_string(static_cast<long>(centile.centile < 50 ? std::floor(centile.centile)
+                                                                  : std::ceil(centile.centile))) +
+            ".";
+    return rank + " persentil (z " + SignedHundredths(centile.z) + ")";
+}
+
+std::string MeasurementCentileLine(GrowthMeasure measure, double millimetres,
+                                   GrowthStandard standard,
+                                   const std::optional<GrowthCentile> &centile,
+                                   GrowthChartDays chart)
+{
+    return CentileLine(GrowthMeasureText(measure) + " " + TypedDecimalText(millimetres, "mm"),
+                       standard, centile, chart);
+}
+
+std::string FetalWeightCentileLine(const FetalWeight &weight, GrowthStandard standard,
+                                   const std::optional<GrowthCentile> &centile,
+                                   GrowthChartDays chart)
+{
+    return CentileLine(GrowthMeasureText(GrowthMeasure::EFW) + " " + GramsText(weight.grams) +
+                           " (" + EfwMethodText(weight) + ")",
+                       standard, centile, chart);
+}
+
+} // namespace nuvelta

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fetal_weight.h"
+#include "growth.h"
+
+#include <optional>
+#include <string>
+
+// How the growth standards read in Turkish: the standard's name and paper,
+// a measurement's centile line and the estimated weight's. UTF-8.
+namespace nuvelta {
+
+// "INTERGROWTH-21st", "WHO".
+std::string GrowthStandardName(GrowthStandard standard);
+// The standard with its paper, for the sources line: "INTERGROWTH-21st
+// (Papageorghiou ve ark., Lancet 2014)", "WHO (Kiserud ve ark., PLoS Med
+// 2017)".
+std::string GrowthStandardSource(GrowthStandard standard);
+// The paper of the INTERGROWTH-21st chart a weight is read on: "Stirnemann ve
+// ark., UOG 2017" for its own formula, "Stirnemann ve ark., UOG 2020" for
+// Hadlock's.
+std::string IntergrowthWeightChartSource(EfwFormula formula);
+// The paper of a weight formula: "Hadlock ve ark., AJOG 1985".
+std::string EfwFormulaSource(EfwFormula formula);
+
+// "BPD", "HC", "AC", "FL", "TFA" (tahmini fetal ağırlık).
+std::string GrowthMeasureText(GrowthMeasure measure);
+// Whole grams, the thousands after a dot: "1.190 g", "850 g".
+std::string GramsText(double grams);
+// The formula and what it took: "Hadlock: BPD, HC, AC, FL",
+// "INTERGROWTH-21st: HC, AC".
+std::string EfwMethodText(const FetalWeight &weight);
+// "10. persentil (z −1,28)". The centile is a whole number rounded away from
+// the 50th, so it never crosses a whole-number limit the value has not
+// (9,6 reads "9.", under the 10th; 90,4 reads "91."); under the 1st "<1.",
+// over the 99th ">99.". z to two decimals with a true minus and a plus.
+std::string CentileText(const GrowthCentile &centile);
+
+// "AC 238 mm — 10. persentil (z −1,28), INTERGROWTH-21st"; without a centile,
+// the chart's weeks: "AC 238 mm — INTERGROWTH-21st bu haftayı kapsamıyor
+// (14+0–40+0)". For a centile from a mean and SD; WHO's quantiles say theirs.
+std::string MeasurementCentileLine(GrowthMeasure measure, double millimetres,
+                                   GrowthStandard standard,
+                                   const std::optional<GrowthCentile> &centile,
+                                   GrowthChartDays chart);
+// "TFA 1.190 g (Hadlock: BPD, HC, AC, FL) — 45. persentil (z −0,12),
+// INTERGROWTH-21st", and as above outside the chart's weeks.
+std::string FetalWeightCentileLine(const FetalWeight &weight, GrowthStandard standard,
+                                   const std::optional<GrowthCentile> &centile,
+                                   GrowthChartDays chart);
+
+} // namespace nuvelta

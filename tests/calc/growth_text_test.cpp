@@ -1,0 +1,130 @@
+#include "calc/obstetrics/growth_text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace nuvelta {
+namespace {
+
+constexpr int Age(int weeks, int day)
+{
+    return 7 * weeks + day;
+}
+
+const auto Name = [](const auto &info) { return std::string(info.param.name); };
+
+struct GramsCase {
+    const char *name;
+    double grams;
+    const char *text;
+};
+
+class Grams : public ::testing::TestWithParam<GramsCase> {};
+
+TEST_P(Grams, read_whole_with_a_dot_between_thousands)
+{
+    EXPECT_EQ(GramsText(GetParam().grams), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turkish, Grams,
+                         ::testing::Values(GramsCase{"hundreds", 850, "850 g"},
+                                           GramsCase{"thousands", 1190, "1.190 g"},
+                                           GramsCase{"rounded_up", 1189.6, "1.190 g"},
+                                           GramsCase{"rounded_down", 3409.4, "3.409 g"},
+                                           GramsCase{"rounded_into_thousands", 999.5, "1.000 g"},
+                                           GramsCase{"ten_thousands", 12345, "12.345 g"}),
+                         Name);
+
+struct CentileCase {
+    const char *name;
+    GrowthCentile centile;
+    const char *text;
+};
+
+class Centiles : public ::testing::TestWithParam<CentileCase> {};
+
+TEST_P(Centiles, read_as_a_whole_centile_with_z)
+{
+    EXPECT_EQ(CentileText(GetParam().centile), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turkish, Centiles,
+    ::testing::Values(
+        CentileCase{"tenth", {10.03, -1.28}, "10. persentil (z \u22121,28)"},
+        CentileCase{
+            "just_under_the_tenth_stays_under", {9.6, -1.305}, "9. persentil (z \u22121,31)"},
+        CentileCase{"just_over_the_ninetieth_stays_over", {90.4, 1.305}, "91. persentil (z +1,31)"},
+        CentileCase{"ninetieth", {90.0, 1.2816}, "90. persentil (z +1,28)"},
+        CentileCase{"median", {50.0, 0.0}, "50. persentil (z 0,00)"},
+        CentileCase{"a_hair_under_zero_is_zero", {49.9, -0.004}, "49. persentil (z 0,00)"},
+        CentileCase{"hundredths_keep_their_zero", {48.0, -0.05}, "48. persentil (z \u22120,05)"},
+        CentileCase{"first", {1.2, -2.26}, "1. persentil (z \u22122,26)"},
+        CentileCase{"under_the_first", {0.4, -2.65}, "<1. persentil (z \u22122,65)"},
+        CentileCase{"ninety_ninth", {98.7, 2.23}, "99. persentil (z +2,23)"},
+        CentileCase{"over_the_ninety_ninth", {99.6, 2.65}, ">99. persentil (z +2,65)"}),
+    Name);
+
+TEST(CentileLines, name_the_measurement_its_centile_and_the_standard)
+{
+    EXPECT_EQ(MeasurementCentileLine(GrowthMeasure::AC, 238, GrowthStandard::Intergrowth21st,
+                                     GrowthCentile{10.03, -1.28}, {Age(14, 0), Age(40, 0)}),
+              "AC 238 mm \u2014 10. persentil (z \u22121,28), INTERGROWTH-21st");
+    EXPECT_EQ(MeasurementCentileLine(GrowthMeasure::FL, 45.5, GrowthStandard::Intergrowth21st,
+                                     GrowthCentile{62.4, 0.32}, {Age(14, 0), Age(40, 0)}),
+              "FL 45,5 mm \u2014 63. persentil (z +0,32), INTERGROWTH-21st");
+    EXPECT_EQ(FetalWeightCentileLine({1190, HadlockVariant::BpdHcAcFl},
+                                     GrowthStandard::Intergrowth21st, GrowthCentile{45.2, -0.12},
+                                     {Age(18, 0), Age(41, 0)}),
+              "TFA 1.190 g (Hadlock: BPD, HC, AC, FL) \u2014 45. persentil (z \u22120,12), "
+              "INTERGROWTH-21st");
+}
+
+TEST(CentileLines, give_the_charts_weeks_outside_them)
+{
+    EXPECT_EQ(MeasurementCentileLine(GrowthMeasure::AC, 238, GrowthStandard::Intergrowth21st,
+                                     std::nullopt, {Age(14, 0), Age(40, 0)}),
+              "AC 238 mm \u2014 INTERGROWTH-21st bu haftay\u0131 kapsam\u0131yor (14+0\u201340+0)");
+    EXPECT_EQ(FetalWeightCentileLine({1499, std::nullopt}, GrowthStandard::Intergrowth21st,
+                                     std::nullopt, {Age(22, 0), Age(40, 0)}),
+              "TFA 1.499 g (INTERGROWTH-21st: HC, AC) \u2014 INTERGROWTH-21st bu haftay\u0131 "
+              "kapsam\u0131yor (22+0\u201340+0)");
+}
+
+struct MethodCase {
+    const char *name;
+    FetalWeight weight;
+    const char *text;
+};
+
+class Methods : public ::testing::TestWithParam<MethodCase> {};
+
+TEST_P(Methods, name_the_formula_and_what_it_took)
+{
+    EXPECT_EQ(EfwMethodText(GetParam().weight), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turkish, Methods,
+    ::testing::Values(
+        MethodCase{"hadlock_four", {1, HadlockVariant::BpdHcAcFl}, "Hadlock: BPD, HC, AC, FL"},
+        MethodCase{"hadlock_without_bpd", {1, HadlockVariant::HcAcFl}, "Hadlock: HC, AC, FL"},
+        MethodCase{"hadlock_without_hc", {1, HadlockVariant::BpdAcFl}, "Hadlock: BPD, AC, FL"},
+        MethodCase{"hadlock_body_and_femur", {1, HadlockVariant::AcFl}, "Hadlock: AC, FL"},
+        MethodCase{"intergrowth", {1, std::nullopt}, "INTERGROWTH-21st: HC, AC"}),
+    Name);
+
+// The sources line and the WHO helper read the names from here.
+TEST(StandardNames, cite_the_papers)
+{
+    EXPECT_EQ(GrowthStandardSource(GrowthStandard::Intergrowth21st),
+              "INTERGROWTH-21st (Papageorghiou ve ark., Lancet 2014)");
+    EXPECT_EQ(GrowthStandardSource(GrowthStandard::Who), "WHO (Kiserud ve ark., PLoS Med 2017)");
+    EXPECT_EQ(IntergrowthWeightChartSource(EfwFormula::Hadlock), "Stirnemann ve ark., UOG 2020");
+    EXPECT_EQ(IntergrowthWeightChartSource(EfwFormula::Intergrowth21st),
+              "Stirnemann ve ark., UOG 2017");
+    EXPECT_EQ(EfwFormulaSource(EfwFormula::Hadlock), "Hadlock ve ark., AJOG 1985");
+}
+
+} // namespace
+} // namespace nuvelta
