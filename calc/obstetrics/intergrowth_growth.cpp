@@ -64,16 +64,18 @@ Lms WeightLms(EfwFormula formula, double ga)
     if (formula == EfwFormula::Intergrowth21st) {
         // Stirnemann et al., UOG 2017;49:478–486, the centile equations of the
         // INTERGROWTH-21st weight; also in gigs (efwfga) and nutriverse
-        // intergrowth. They give the paper's table to the gram but for one cell.
+        // intergrowth. They give the published centile table to the gram but
+        // for one cell; the published z-score table is not theirs (31 g off
+        // at 40 weeks, −3 SD), so the centiles are what they are checked on.
         const double lnTerm = ga3 * std::log(ga);
         return {-4.257629 - 2162.234 / (ga * ga) + 0.0002301829 * ga3,
                 4.956737 + 0.0005019687 * ga3 - 0.0001227065 * lnTerm,
                 1e-4 * (-6.997171 + 0.057559 * ga3 - 0.01493946 * lnTerm)};
     }
     // Stirnemann, Salomon & Papageorghiou, UOG 2020;56:946–948, the standard
-    // for Hadlock's weight, in tenths of weeks (t = GA / 10); as gigs
-    // (hefwfga) carries them. They give every cell of the paper's table as
-    // gigs transcribed it, 18 to 41 weeks.
+    // for Hadlock's weight, with t = GA / 10; as gigs (hefwfga) and the Dart
+    // intergrowth package carry them. They give every cell of the paper's
+    // table as gigs transcribed it, 18 to 41 weeks, to the gram.
     const double t = ga / 10;
     const double inverseT2 = 1 / (t * t);
     const double lnTerm = std::log(t) * inverseT2;

@@ -27,7 +27,9 @@ double CentileOfZ(double z)
 // et al., UOG 2017, and Hadlock's weight with Stirnemann, Salomon &
 // Papageorghiou, UOG 2020, all as the gigs package (rOpenSci) keeps them in
 // data-raw/tables/ig_fet. A row is a week, then the 3rd, 5th, 10th, 50th,
-// 90th, 95th and 97th centiles, or the values at z −3 to +3.
+// 90th, 95th and 97th centiles, or the values at z −3 to +3. The weight's
+// z-score table is left out: it strays from the paper's equations by up to
+// 31 g, where its centile table keeps to them.
 struct PublishedRow {
     int week;
     std::array<double, 7> values;
