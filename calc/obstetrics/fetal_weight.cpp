@@ -9,8 +9,10 @@ namespace {
 // Hadlock FP, Harrist RB, Sharman RS, Deter RL, Park SK. Estimation of fetal
 // weight with the use of head, body, and femur measurements – a prospective
 // study. AJOG 1985;151:333–337: log10 of grams, measurements in centimetres.
-// The same coefficients in Hadlock's four-measurement formula on
-// medicalalgorithms.com and in the tables of calculators citing the paper.
+// Each formula as second sources print it: the four-measurement one on
+// medicalalgorithms.com and calculatorhub.com (with a worked example), the
+// other three in the notes of open calculators that cite the paper; the
+// paper itself was not at hand.
 double HadlockGrams(HadlockVariant variant, double bpd, double hc, double ac, double fl)
 {
     switch (variant) {

@@ -4,6 +4,7 @@
 #include "dating_text.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace nuvelta {
@@ -25,6 +26,20 @@ std::string SignedHundredths(double value)
     if (hundredths > 0)
         return "+" + digits;
     return digits;
+}
+
+// Rounded away from the 50th, a centile never reads past a whole-number
+// limit it has not reached: 9,6 is "9." (under the 10th), 90,4 "91." (over
+// the 90th), so the text agrees with any cut-off at the 3rd, 10th, 90th or
+// 97th centile. The ends are open: "<1.", ">99.".
+std::string WholeCentileText(double centile)
+{
+    if (centile < 1)
+        return "<1.";
+    if (centile > 99)
+        return ">99.";
+    const double whole = centile < 50 ? std::floor(centile) : std::ceil(centile);
+    return std::to_string(static_cast<int>(whole)) + ".";
 }
 
 std::string ChartWeeksText(GrowthChartDays chart)
@@ -124,17 +139,7 @@ std::string EfwMethodText(const FetalWeight &weight)
 
 std::string CentileText(const GrowthCentile &centile)
 {
-    std::string rank;
-    if (centile.centile < 1)
-        rank = "<1.";
-    else if (centile.centile > 99)
-        rank = ">99.";
-    else
-        rank =
-            std::to_string(static_cast<long>(centile.centile < 50 ? std::floor(centile.centile)
-                                                                  : std::ceil(centile.centile))) +
-            ".";
-    return rank + " persentil (z " + SignedHundredths(centile.z) + ")";
+    return WholeCentileText(centile.centile) + " persentil (z " + SignedHundredths(centile.z) + ")";
 }
 
 std::string MeasurementCentileLine(GrowthMeasure measure, double millimetres,

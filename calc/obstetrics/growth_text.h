@@ -30,10 +30,9 @@ std::string GramsText(double grams);
 // The formula and what it took: "Hadlock: BPD, HC, AC, FL",
 // "INTERGROWTH-21st: HC, AC".
 std::string EfwMethodText(const FetalWeight &weight);
-// "10. persentil (z −1,28)". The centile is a whole number rounded away from
-// the 50th, so it never crosses a whole-number limit the value has not
-// (9,6 reads "9.", under the 10th; 90,4 reads "91."); under the 1st "<1.",
-// over the 99th ">99.". z to two decimals with a true minus and a plus.
+// "10. persentil (z −1,28)": the centile whole, rounded away from the 50th
+// so that it never reads past a limit it has not reached (9,6 is "9."), "<1."
+// and ">99." at the ends; z to two decimals with a true minus, or a plus.
 std::string CentileText(const GrowthCentile &centile);
 
 // "AC 238 mm — 10. persentil (z −1,28), INTERGROWTH-21st"; without a centile,
