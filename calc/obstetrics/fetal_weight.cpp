@@ -7,8 +7,8 @@ namespace nuvelta {
 namespace {
 
 // Hadlock FP, Harrist RB, Sharman RS, Deter RL, Park SK. Estimation of fetal
-// weight with the use of head, body, and femur measurements – a prospective
-// study. AJOG 1985;151:333–337: log10 of grams, measurements in centimetres.
+// weight with the use of head, body, and femur measurements. AJOG
+// 1985;151:333–337: log10 of grams, measurements in centimetres.
 // Each formula as second sources print it: the four-measurement one on
 // medicalalgorithms.com and calculatorhub.com (with a worked example), the
 // other three in the notes of open calculators that cite the paper; the
