@@ -11,11 +11,12 @@ namespace {
 constexpr GrowthChartDays ChartDays{7 * 14, 7 * 40};
 
 // b0 … b4 of ln(measurement) = b0 + b1·t + b2·t² + b3·t³ + b4·t⁴, t the age in
-// exact weeks, for each published quantile from the 2.5th to the 97.5th. The
-// authors' own file of coefficients (J. Carvalho, github.com/jcarvalho45/
-// whoFetalGrowth, coefficientsGlobalV3.csv), which reproduces every cell of
-// the paper's table of estimated fetal weights to the gram; only the femur
-// takes the fourth power.
+// exact weeks, for each published quantile from the 2.5th to the 97.5th, one
+// chart per GrowthMeasure in its order. The authors' own coefficients, as
+// revised on 13 March 2023 and used by WHO's online calculator (J. Carvalho,
+// github.com/jcarvalho45/whoFetalGrowth, coefficientsGlobalV3.csv, both
+// sexes); they give the paper's table of estimated fetal weights to the gram.
+// Only the femur takes the fourth power.
 using Coefficients = std::array<double, 5>;
 using Chart = std::array<Coefficients, WhoPublishedCentiles.size()>;
 constexpr std::array<Chart, 5> Charts{{
@@ -90,11 +91,6 @@ constexpr std::array<Chart, 5> Charts{{
     }},
 }};
 
-// The normal scores of the published quantiles, Φ⁻¹(p), to the double.
-constexpr std::array<double, WhoPublishedCentiles.size()> NormalScores{
-    -1.959963984540054, -1.6448536269514729, -1.2815515655446004, -0.6744897501960817, 0.0,
-    0.6744897501960817, 1.2815515655446004,  1.6448536269514729,  1.959963984540054};
-
 const Chart &ChartOf(GrowthMeasure measure)
 {
     return Charts[static_cast<std::size_t>(measure)];
@@ -113,6 +109,24 @@ double CentileOf(double z)
     return 50.0 * std::erfc(-z / std::sqrt(2.0));
 }
 
+// Φ⁻¹ by halving: the centiles read lie in [2.5, 97.5], whose scores lie
+// within ±2; sixty halvings leave an error far below a double's last digit.
+double NormalScoreOf(double centile)
+{
+    double low = -2.0;
+    double high = 2.0;
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (low + high) / 2;
+        (CentileOf(middle) < centile ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+GrowthCentile Read(double centile, GrowthCentile::Beyond beyond)
+{
+    return GrowthCentile{centile, NormalScoreOf(centile), true, beyond};
+}
+
 } // namespace
 
 GrowthChartDays WhoChartDays(GrowthMeasure)
@@ -127,20 +141,18 @@ std::optional<GrowthCentile> WhoCentile(GrowthMeasure measure, int gestationalDa
     const double logValue = std::log(value);
     constexpr std::size_t last = WhoPublishedCentiles.size() - 1;
     if (logValue < LogValue(measure, 0, gestationalDays))
-        return GrowthCentile{WhoPublishedCentiles[0], NormalScores[0], true,
-                             GrowthCentile::Beyond::Below};
+        return Read(WhoPublishedCentiles[0], GrowthCentile::Beyond::Below);
     if (logValue > LogValue(measure, last, gestationalDays))
-        return GrowthCentile{WhoPublishedCentiles[last], NormalScores[last], true,
-                             GrowthCentile::Beyond::Above};
+        return Read(WhoPublishedCentiles[last], GrowthCentile::Beyond::Above);
     std::size_t upper = 1;
     while (upper < last && logValue > LogValue(measure, upper, gestationalDays))
         ++upper;
     const double low = LogValue(measure, upper - 1, gestationalDays);
     const double high = LogValue(measure, upper, gestationalDays);
     const double share = (logValue - low) / (high - low); // [0, 1]
-    const double z =
-        NormalScores[upper - 1] + share * (NormalScores[upper] - NormalScores[upper - 1]);
-    return GrowthCentile{CentileOf(z), z, true};
+    const double lowCentile = WhoPublishedCentiles[upper - 1];
+    return Read(lowCentile + share * (WhoPublishedCentiles[upper] - lowCentile),
+                GrowthCentile::Beyond::No);
 }
 
 std::optional<double> WhoValueAt(GrowthMeasure measure, int gestationalDays, double centile)

@@ -12,24 +12,29 @@
 // measurement, from 14+0 to 40+0; it publishes no mean and no spread.
 namespace nuvelta {
 
-// The quantiles WHO publishes, in per cent: its tables run from the 2.5th to
-// the 97.5th; a 3rd or a 97th is not among them.
+// The quantiles WHO publishes, in per cent: its tables and its calculator run
+// from the 2.5th to the 97.5th; a 3rd or a 97th is not among them. The
+// authors fitted a 1st and a 99th too but do not show them, their precision
+// being too low (Carvalho J, readMe of whoFetalGrowth, 2023).
 inline constexpr std::array<double, 9> WhoPublishedCentiles{2.5, 5, 10, 25, 50, 75, 90, 95, 97.5};
 
 // WHO's estimated fetal weight chart is a chart of weights estimated with
-// Hadlock's head, abdomen and femur formula (Hadlock et al., Am J Obstet
-// Gynecol 1985;151:333–337); a weight estimated otherwise is read against it
-// with a word that says so.
+// Hadlock's head, abdomen and femur formula, "Hadlock III" in the authors'
+// notes (Hadlock et al., Am J Obstet Gynecol 1985;151:333–337); a weight
+// estimated otherwise is read against it with a word that says so.
 inline constexpr EfwFormula WhoEfwChartFormula = EfwFormula::Hadlock;
 
 // 98 to 280 days for every measurement: WHO's tables run from 14 to 40 weeks.
 GrowthChartDays WhoChartDays(GrowthMeasure measure);
 
 // Where a measurement (mm; grams for EFW) lies at this exact age. Between two
-// published quantiles the normal score is read linearly in the logarithm of
-// the measurement, the scale WHO fitted on, so a value on a quantile gets
-// exactly that centile; zBetweenQuantiles is always set. Below the 2.5th or
-// above the 97.5th only the side is known. Nothing outside the chart's days.
+// published quantiles the centile runs linearly with the logarithm of the
+// measurement, as the authors advise for a quantile between two of theirs
+// (Carvalho J, readMe of whoFetalGrowth, 2023: "interpolation … on the log
+// scale, which was used for the fitting"), so a value on a quantile gets
+// exactly that centile; z is the normal score of that centile, and
+// zBetweenQuantiles is always set. Below the 2.5th or above the 97.5th only
+// the side is known. Nothing outside the chart's days.
 std::optional<GrowthCentile> WhoCentile(GrowthMeasure measure, int gestationalDays, double value);
 
 // The measurement on a published centile at this exact age, for the chart's

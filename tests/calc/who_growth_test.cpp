@@ -141,6 +141,11 @@ TEST(WhoChart, quantiles_rise_with_the_centile_on_every_day_of_every_chart)
     }
 }
 
+// Φ⁻¹ of each published centile, from Python's statistics.NormalDist.
+constexpr std::array<double, 9> NormalScores{
+    -1.9599639845400538, -1.6448536269514726, -1.2815515655446008, -0.6744897501960817, 0.0,
+    0.6744897501960817,  1.2815515655446008,  1.6448536269514715,  1.9599639845400536};
+
 TEST(WhoChart, a_value_on_a_published_quantile_reads_as_that_centile)
 {
     for (GrowthMeasure measure : Measures) {
@@ -150,6 +155,7 @@ TEST(WhoChart, a_value_on_a_published_quantile_reads_as_that_centile)
                 const auto read = WhoCentile(measure, day, *WhoValueAt(measure, day, centile));
                 ASSERT_TRUE(read.has_value());
                 EXPECT_NEAR(read->centile, centile, 1e-9) << MeasureName(measure) << " " << day;
+                EXPECT_NEAR(read->z, NormalScores[i], 1e-12) << centile;
                 EXPECT_EQ(read->beyond, GrowthCentile::Beyond::No);
                 EXPECT_TRUE(read->zBetweenQuantiles);
             }
@@ -157,17 +163,18 @@ TEST(WhoChart, a_value_on_a_published_quantile_reads_as_that_centile)
     }
 }
 
-// Between two quantiles the normal score runs linearly with the logarithm of
-// the measurement: halfway in the logarithm is halfway in z. The expected
-// centiles are Φ of the mean of the two scores, worked out with Python.
+// Between two quantiles the centile runs linearly with the logarithm of the
+// measurement, as the authors advise: halfway in the logarithm is halfway
+// between the two centiles. The z is that centile's normal score, worked out
+// with Python's statistics.NormalDist.
 struct BetweenCase {
     const char *name;
     GrowthMeasure measure;
     int day;
     double lowCentile;
     double highCentile;
-    double z;
     double centile;
+    double z;
 };
 
 class WhoBetweenQuantiles : public ::testing::TestWithParam<BetweenCase> {};
@@ -179,21 +186,21 @@ TEST_P(WhoBetweenQuantiles, read_halfway_in_the_logarithm)
     const double high = *WhoValueAt(c.measure, c.day, c.highCentile);
     const auto read = WhoCentile(c.measure, c.day, std::sqrt(low * high));
     ASSERT_TRUE(read.has_value());
-    EXPECT_NEAR(read->z, c.z, 1e-9);
     EXPECT_NEAR(read->centile, c.centile, 1e-9);
+    EXPECT_NEAR(read->z, c.z, 1e-9);
     EXPECT_TRUE(read->zBetweenQuantiles);
     EXPECT_EQ(read->beyond, GrowthCentile::Beyond::No);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kiserud2017, WhoBetweenQuantiles,
-    ::testing::Values(BetweenCase{"ac_10th_to_25th", GrowthMeasure::AC, 230, 10, 25,
-                                  -0.978020657870341, 16.403205354246026},
-                      BetweenCase{"efw_95th_to_97_5th", GrowthMeasure::EFW, 266, 95, 97.5,
-                                  1.8024088057457635, 96.4259444607471},
-                      BetweenCase{"fl_first_day_10th_to_25th", GrowthMeasure::FL, 98, 10, 25,
-                                  -0.978020657870341, 16.403205354246026}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kiserud2017, WhoBetweenQuantiles,
+                         ::testing::Values(BetweenCase{"ac_10th_to_25th", GrowthMeasure::AC, 230,
+                                                       10, 25, 17.5, -0.9345892910734802},
+                                           BetweenCase{"efw_95th_to_97_5th", GrowthMeasure::EFW,
+                                                       266, 95, 97.5, 96.25, 1.7804643416920258},
+                                           BetweenCase{"fl_first_day_median_to_75th",
+                                                       GrowthMeasure::FL, 98, 50, 75, 62.5,
+                                                       0.31863936396437514}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Beyond the 2.5th or the 97.5th WHO gives nothing to read: only the side.
 struct BeyondCase {
@@ -222,13 +229,13 @@ TEST_P(WhoBeyond, gives_only_the_side_and_the_outermost_quantile)
 INSTANTIATE_TEST_SUITE_P(
     Kiserud2017, WhoBeyond,
     ::testing::Values(BeyondCase{"hc_just_below", GrowthMeasure::HC, 140, 0.999,
-                                 GrowthCentile::Beyond::Below, 2.5, -1.959963984540054},
+                                 GrowthCentile::Beyond::Below, 2.5, -1.9599639845400538},
                       BeyondCase{"efw_far_below", GrowthMeasure::EFW, 250, 0.5,
-                                 GrowthCentile::Beyond::Below, 2.5, -1.959963984540054},
+                                 GrowthCentile::Beyond::Below, 2.5, -1.9599639845400538},
                       BeyondCase{"bpd_just_above", GrowthMeasure::BPD, 200, 1.001,
-                                 GrowthCentile::Beyond::Above, 97.5, 1.959963984540054},
+                                 GrowthCentile::Beyond::Above, 97.5, 1.9599639845400536},
                       BeyondCase{"ac_far_above", GrowthMeasure::AC, 280, 1.5,
-                                 GrowthCentile::Beyond::Above, 97.5, 1.959963984540054}),
+                                 GrowthCentile::Beyond::Above, 97.5, 1.9599639845400536}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // 14+0 to 40+0 are read, never a day beyond them.
@@ -253,6 +260,12 @@ INSTANTIATE_TEST_SUITE_P(Kiserud2017, WhoChartEnds,
                          ::testing::Values(DayCase{97, false}, DayCase{98, true},
                                            DayCase{280, true}, DayCase{281, false}),
                          [](const auto &info) { return "day_" + std::to_string(info.param.day); });
+
+TEST(WhoChart, reads_no_centile_for_a_measurement_of_nothing)
+{
+    EXPECT_FALSE(WhoCentile(GrowthMeasure::EFW, 200, 0).has_value());
+    EXPECT_FALSE(WhoCentile(GrowthMeasure::HC, 200, -5).has_value());
+}
 
 TEST(WhoChart, draws_only_the_centiles_it_publishes)
 {
