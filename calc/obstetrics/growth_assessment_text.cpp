@@ -44,12 +44,12 @@ std::string SizeText(GrowthMeasure measure, FetalSize size, int gestationalDays)
     case FetalSize::Small:
         if (gestationalDays < LateFgrFromDay)
             return name +
-                   " küçük (SGA sınırının altında): 3.–10. persentil tek başına FGR "
+                   " küçük (SGA sınırının altında): 3. ile 10. persentil arası tek başına FGR "
                    "değildir; 32+0'dan önce uterin arter PI ya da umbilikal arter PI "
                    "95. persentilin üstündeyse erken FGR ölçütü karşılanır (" +
                    std::string(Gordijn) + ")";
         return name +
-               " küçük (SGA sınırının altında): 3.–10. persentil tek başına FGR "
+               " küçük (SGA sınırının altında): 3. ile 10. persentil arası tek başına FGR "
                "değildir; 32+0'dan sonra persentillerde iki çeyrekten fazla düşüş ya da "
                "CPR 5. persentilin altında veya umbilikal arter PI 95. persentilin "
                "üstündeyse geç FGR ölçütü karşılanır (" +
@@ -90,12 +90,12 @@ std::string SelectiveFgrText(const TwinGrowth &growth)
         return "Bir ikizin EFW'si 3. persentilin altında: tek başına sFGR ölçütü (" +
                std::string(Khalil) + ")";
     if (growth.selectiveFgr)
-        return "sFGR: " + listed + " destekleyici ölçütten " +
-               std::to_string(growth.contributoryFound) + " tanesi var, en az 2'si yeterli (" +
-               Khalil + ")";
+        return "sFGR ölçütü karşılanıyor: " + listed + " destekleyici ölçütten " +
+               std::to_string(growth.contributoryFound) +
+               " tanesi mevcut, en az 2 tanesi gerekir (" + Khalil + ")";
     if (growth.contributoryFound == 1)
         return "sFGR için " + listed +
-               " destekleyici ölçütten 1 tanesi var; küçük ikizde umbilikal arter PI 95. "
+               " destekleyici ölçütten 1 tanesi mevcut; küçük ikizde umbilikal arter PI 95. "
                "persentilin üstündeyse sFGR ölçütü karşılanır (" +
                Khalil + ")";
     return {};

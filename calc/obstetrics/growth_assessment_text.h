@@ -17,7 +17,7 @@ std::string SizeText(GrowthMeasure measure, FetalSize size, int gestationalDays)
 // criterion after it when the change carries the hint.
 std::string GrowthChangeText(const GrowthChange &change);
 
-// "EFW uyumsuzluğu %25,0", with Khalil 2019's word when it reaches 25 %.
+// "EFW uyumsuzluğu %24,9"; from 25 % on with Khalil 2019's word after it.
 std::string TwinDiscordanceText(const TwinGrowth &growth);
 
 // What Khalil 2019 makes of the twins' criteria: the solitary one, two or more

@@ -71,12 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "(Gordijn ve ark., UOG 2016; ISUOG 2020)"},
         SizeTextCase{"small_on_the_last_early_day", GrowthMeasure::AC, FetalSize::Small,
                      Weeks(31, 6),
-                     "AC küçük (SGA sınırının altında): 3.–10. persentil tek başına FGR "
+                     "AC küçük (SGA sınırının altında): 3. ile 10. persentil arası tek başına FGR "
                      "değildir; 32+0'dan önce uterin arter PI ya da umbilikal arter PI 95. "
                      "persentilin üstündeyse erken FGR ölçütü karşılanır (Gordijn ve ark., UOG "
                      "2016; ISUOG 2020)"},
         SizeTextCase{"small_on_the_first_late_day", GrowthMeasure::EFW, FetalSize::Small, Weeks(32),
-                     "EFW küçük (SGA sınırının altında): 3.–10. persentil tek başına FGR "
+                     "EFW küçük (SGA sınırının altında): 3. ile 10. persentil arası tek başına FGR "
                      "değildir; 32+0'dan sonra persentillerde iki çeyrekten fazla düşüş ya da "
                      "CPR 5. persentilin altında veya umbilikal arter PI 95. persentilin "
                      "üstündeyse geç FGR ölçütü karşılanır (Gordijn ve ark., UOG 2016; ISUOG "
@@ -255,7 +255,7 @@ constexpr auto Unknown = Chorionicity::NotYetKnown;
 // One contributory criterion of the dichorionic list (and of what both lists
 // share) found, one more wanted.
 constexpr const char *OneOfThree =
-    "sFGR için 3 destekleyici ölçütten 1 tanesi var; küçük ikizde umbilikal arter PI 95. "
+    "sFGR için 3 destekleyici ölçütten 1 tanesi mevcut; küçük ikizde umbilikal arter PI 95. "
     "persentilin üstündeyse sFGR ölçütü karşılanır (Khalil ve ark., UOG 2019)";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  3,
                  true,
-                 "sFGR: 3 destekleyici ölçütten 2 tanesi var, en az 2'si yeterli (Khalil ve "
+                 "sFGR ölçütü karşılanıyor: 3 destekleyici ölçütten 2 tanesi mevcut, en az 2 "
+                 "tanesi gerekir (Khalil ve "
                  "ark., UOG 2019)"},
         SfgrCase{"dc_on_10th_and_discordant",
                  Dc,
@@ -309,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  4,
                  true,
-                 "sFGR: 4 destekleyici ölçütten 2 tanesi var, en az 2'si yeterli (Khalil ve "
+                 "sFGR ölçütü karşılanıyor: 4 destekleyici ölçütten 2 tanesi mevcut, en az 2 "
+                 "tanesi gerekir (Khalil ve "
                  "ark., UOG 2019)"},
         SfgrCase{"mcma_all_three",
                  Mcma,
@@ -319,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  4,
                  true,
-                 "sFGR: 4 destekleyici ölçütten 3 tanesi var, en az 2'si yeterli (Khalil ve "
+                 "sFGR ölçütü karşılanıyor: 4 destekleyici ölçütten 3 tanesi mevcut, en az 2 "
+                 "tanesi gerekir (Khalil ve "
                  "ark., UOG 2019)"},
         SfgrCase{"mcda_without_ac",
                  Mcda,
