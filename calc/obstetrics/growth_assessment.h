@@ -1,0 +1,114 @@
+#pragma once
+
+#include "chorionicity.h"
+#include "growth.h"
+
+#include <optional>
+
+// What a fetus's centiles say about its size, its growth between scans and,
+// for twins, the difference between them, in the words of the consensus that
+// defines each: fetal growth restriction by Gordijn SJ et al., Consensus
+// definition of fetal growth restriction: a Delphi procedure, Ultrasound
+// Obstet Gynecol 2016;48:333–339, which the ISUOG Practice Guidelines:
+// diagnosis and management of small-for-gestational-age fetus and fetal
+// growth restriction (Lees CC et al., Ultrasound Obstet Gynecol
+// 2020;56:298–312) adopt; selective growth restriction of a twin by Khalil A
+// et al., Consensus definition and essential reporting parameters of
+// selective fetal growth restriction in twin pregnancy: a Delphi procedure,
+// Ultrasound Obstet Gynecol 2019;53:47–54. A centile here is a number in
+// (0, 100) read against the chart the summary chose.
+namespace nuvelta {
+
+// ISUOG 2020: a small-for-gestational-age (SGA) fetus has an estimated
+// weight or an abdominal circumference below the 10th centile; that alone is
+// not growth restriction.
+inline constexpr double SmallBelowCentile = 10.0;
+// Gordijn 2016, early and late alike: an abdominal circumference or an
+// estimated weight below the 3rd centile is on its own a criterion of fetal
+// growth restriction (FGR).
+inline constexpr double FgrBelowCentile = 3.0;
+// ISUOG Practice Guidelines: ultrasound assessment of fetal biometry and
+// growth (Salomon LJ et al., Ultrasound Obstet Gynecol 2019;53:715–723): a
+// large-for-gestational-age (LGA) fetus is one above the 90th centile.
+inline constexpr double LargeAboveCentile = 90.0;
+// Gordijn 2016: FGR is early before 32 weeks and late from 32+0 on, each with
+// its own criteria.
+inline constexpr int LateFgrFromDay = 7 * 32;
+
+enum class FetalSize {
+    Small,        // below the 10th centile, not below the 3rd
+    FgrCriterion, // below the 3rd centile
+    Large,        // above the 90th centile
+};
+// Only an estimated weight or an abdominal circumference tells a fetus's
+// size; nothing for the head and femur measures or from the 10th to the 90th
+// centile, both included ("below", "above" in the sources).
+std::optional<FetalSize> SizeFor(GrowthMeasure measure, double centile);
+
+// ISUOG 2019: assessing growth "requires at least two ultrasound scans
+// separated in time"; the summary compares scans two weeks apart or more, as
+// a shorter interval is lost in the measurements' own error.
+inline constexpr int GrowthScansApartAtLeastDays = 14;
+// Gordijn 2016's contributory criterion of late FGR, "AC/EFW crossing
+// centiles > 2 quartiles on growth centiles", is not defined further there or
+// in ISUOG 2020. A quartile is 25 centiles: a fall of more than 50 centiles
+// (from the 60th to below the 10th) is read as crossing more than two.
+inline constexpr double MoreThanTwoQuartilesCentiles = 50.0;
+
+struct CentileAt {
+    int gestationalDays;
+    double centile;
+};
+
+struct GrowthChange {
+    GrowthMeasure measure;
+    CentileAt earlier;
+    CentileAt later;
+    // A fall of more than two quartiles seen at 32+0 or later, where Gordijn
+    // 2016 counts it towards late FGR: the amber hint. Before 32+0 the change
+    // is shown without it.
+    bool hint;
+};
+// The change of an estimated weight's or an abdominal circumference's centile
+// between two scans in either order; nothing for another measure or for
+// scans less than two weeks apart.
+std::optional<GrowthChange> GrowthChangeBetween(GrowthMeasure measure, CentileAt first,
+                                                CentileAt second);
+
+// Khalil 2019: an estimated-weight discordance of 25 % or more is a
+// contributory criterion of selective FGR, whatever the chorionicity.
+inline constexpr double TwinDiscordantFromPercent = 25.0;
+// (larger − smaller) / larger, in per cent to a tenth as it is shown, so the
+// rule reads the number the user sees.
+double EfwDiscordancePercent(double firstGrams, double secondGrams);
+
+struct TwinFetus {
+    double efwGrams;
+    double efwCentile;
+    std::optional<double> acCentile;
+};
+
+struct TwinGrowth {
+    double discordancePercent;
+    bool discordant; // ≥ 25 %: an amber hint
+    // Khalil 2019's solitary criterion, either chorionicity: the estimated
+    // weight of one twin below the 3rd centile. An amber hint.
+    bool oneBelowThird;
+    // Khalil 2019's contributory criteria found among those the summary
+    // reads: one twin's estimated weight below the 10th centile and the
+    // discordance, for monochorionic twins one twin's abdominal circumference
+    // below the 10th centile too. The umbilical artery PI of the smaller twin
+    // above the 95th centile, the last of each list, is not measured here.
+    int contributoryFound;
+    int contributoryListed; // 3 dichorionic, 4 monochorionic
+    // The consensus's definition met: the solitary criterion, or two
+    // contributory ones (two of three dichorionic, two of four
+    // monochorionic). An amber hint.
+    bool selectiveFgr;
+};
+// Before the chorionicity is known only the criteria both lists share are
+// counted, against the dichorionic list.
+TwinGrowth AssessTwinGrowth(dating::Chorionicity chorionicity, const TwinFetus &first,
+                            const TwinFetus &second);
+
+} // namespace nuvelta
