@@ -1,5 +1,5 @@
-#include "calc/time/convert_error.h"
 #include "calc/obstetrics/milestones.h"
+#include "calc/time/convert_error.h"
 #include "calc/time/shift.h"
 #include "calendar_helpers.h"
 
