@@ -2,6 +2,8 @@
 #include "screenreader.h"
 #include "typing.h"
 #include "ui/platform/daywatch.h"
+#include "ui/platform/recordfile.h"
+#include "ui/summary/summarywindow.h"
 #include "ui/widgets/numberfield.h"
 #include "ui/widgets/tcalendar.h"
 #include "ui/widgets/tdateedit.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -20,6 +23,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -532,5 +536,57 @@ TEST_F(Summary, the_summary_captions_its_error_box_hata_and_the_calculator_keeps
         env.boxes->errorCaptions,
         (QStringList{QStringLiteral("Error"), QStringLiteral("Hata"), QStringLiteral("Hata")}));
 }
+
+// Quitting with the summary open: a changed record is asked about as when
+// the summary itself closes, and "Vazgeç" (or a save not made) keeps both
+// windows open.
+struct QuitCase {
+    const char *name;
+    bool changed;
+    UnsavedAnswer answer;
+    bool savePathChosen;
+    bool quits;
+};
+
+class Quitting : public Summary, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(Quitting, asks_about_a_changed_record_and_stays_when_told)
+{
+    const QuitCase &c = GetParam();
+    openOnLastPeriod();
+    if (c.changed)
+        RetypeText(inSummary<QLineEdit>("patientName"), QStringLiteral("Ayşe Yılmaz"));
+    auto *summary = qobject_cast<SummaryWindow *>(summaryWindow());
+    const nuvelta::dating::PregnancyRecord shown = summary->record();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ayse.nuvelta"));
+    env.saveQuestion->answer = c.answer;
+    env.saveDialog->answer = c.savePathChosen ? std::optional(path) : std::nullopt;
+
+    EXPECT_EQ(window->close(), c.quits);
+
+    EXPECT_EQ(env.saveQuestion->asked.size(), c.changed ? 1 : 0);
+    EXPECT_EQ(window->isVisible(), !c.quits);
+    EXPECT_EQ(summary->isVisible(), !c.quits);
+    const bool saved = c.changed && c.answer == UnsavedAnswer::Save && c.savePathChosen;
+    QFile file(path);
+    EXPECT_EQ(file.exists(), saved);
+    if (saved) {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), RecordJson(shown));
+    }
+    if (!c.quits) {
+        EXPECT_EQ(summary->record(), shown) << "the summary keeps what it had";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Quitting,
+    ::testing::Values(QuitCase{"unchanged", false, UnsavedAnswer::Cancel, false, true},
+                      QuitCase{"kaydet", true, UnsavedAnswer::Save, true, true},
+                      QuitCase{"kaydet_where_not_chosen", true, UnsavedAnswer::Save, false, false},
+                      QuitCase{"kaydetme", true, UnsavedAnswer::Discard, false, true},
+                      QuitCase{"vazgec", true, UnsavedAnswer::Cancel, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

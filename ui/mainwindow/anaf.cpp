@@ -1,7 +1,7 @@
 #include "ui/mainwindow/anaf.h"
 
-#include "calc/time/gestational_age.h"
 #include "calc/obstetrics/milestones.h"
+#include "calc/time/gestational_age.h"
 #include "calc/time/parse_whole_number.h"
 #include "calc/time/shift.h"
 #include "calc/time/short_date.h"
@@ -22,6 +22,7 @@
 #include "ui/widgets/tabslide.h"
 #include "ui_anaf.h"
 
+#include <QCloseEvent>
 #include <QLayout>
 #include <algorithm>
 #include <array>
@@ -399,6 +400,15 @@ void THeaderFooterwithNavigation::recomputeForNewDay()
         runHandler(&Form::DateEdit2Change);
     if (summaryWindow_)
         summaryWindow_->recompute();
+}
+
+void THeaderFooterwithNavigation::closeEvent(QCloseEvent *event)
+{
+    if (summaryWindow_ && summaryWindow_->isVisible() && !summaryWindow_->close()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 // One summary window: opening it again fills it anew and brings it forward.

@@ -53,6 +53,11 @@ public:
     void SummaryButton2Click();
     void SummaryButton3Click();
 
+protected:
+    // Quitting with the summary open closes it first, which asks before a
+    // changed record is lost: "Vazgeç" there keeps the program running.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     using Handler = void (THeaderFooterwithNavigation::*)();
 
