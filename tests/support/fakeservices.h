@@ -122,8 +122,15 @@ public:
         asked << QStringList{caption, text};
         return answer;
     }
+    bool confirmOverwrite(const QString &caption, const QString &text) override
+    {
+        overwriteAsked << QStringList{caption, text};
+        return overwrite;
+    }
     UnsavedAnswer answer = UnsavedAnswer::Discard;
     QList<QStringList> asked; // caption, text
+    bool overwrite = false;
+    QList<QStringList> overwriteAsked; // caption, text
 };
 
 // A printer that prints into a PDF in memory, as if the user had accepted the

@@ -430,6 +430,67 @@ TEST_F(SummaryFileTest, a_cancelled_open_changes_nothing)
     EXPECT_EQ(env.boxes->errors, QStringList());
 }
 
+// Another program wrote the record's file since it was opened or saved:
+// Kaydet asks before writing over that, and a file gone is written anew.
+enum class Elsewhere { Untouched, Rewritten, Deleted };
+
+struct ElsewhereCase {
+    const char *name;
+    bool openedFirst; // else saved first
+    Elsewhere change;
+    bool overwrite; // the user's answer, were they asked
+    bool asked;
+    bool written;
+};
+
+class ChangedElsewhere : public SummaryFileTest,
+                         public ::testing::WithParamInterface<ElsewhereCase> {};
+
+TEST_P(ChangedElsewhere, kaydet_asks_before_writing_over_it)
+{
+    const ElsewhereCase &c = GetParam();
+    const QString path = c.openedFirst ? write(QStringLiteral("kayit.nuvelta"), RecordJson(Small))
+                                       : save("saveActionButton", QStringLiteral("kayit.nuvelta"));
+    if (c.openedFirst)
+        open(path);
+    in<QGroupBox>(QStringLiteral("ultrasoundGroup"))->setChecked(true);
+    type(QStringLiteral("scanMeasurement_CRL"), 45.5);
+    const QByteArray theirs = "{\"format\": \"nuvelta-pregnancy\"}";
+    if (c.change == Elsewhere::Rewritten)
+        write(QStringLiteral("kayit.nuvelta"), theirs);
+    if (c.change == Elsewhere::Deleted)
+        QFile::remove(path);
+
+    env.saveQuestion->overwrite = c.overwrite;
+    click("saveActionButton");
+
+    if (c.asked) {
+        const QList<QStringList> asked{
+            {QStringLiteral("Gebelik Özeti"),
+             QStringLiteral("\"%1\" dosyası, burada açıldıktan ya da kaydedildikten sonra başka "
+                            "bir programda değiştirilmiş. Kaydederseniz o değişiklikler silinir.")
+                 .arg(QDir::toNativeSeparators(path))}};
+        EXPECT_EQ(env.saveQuestion->overwriteAsked, asked);
+    } else {
+        EXPECT_EQ(env.saveQuestion->overwriteAsked, QList<QStringList>());
+    }
+    EXPECT_EQ(read(path), c.written ? RecordJson(window->record()) : theirs);
+    EXPECT_EQ(window->isWindowModified(), !c.written);
+    EXPECT_EQ(env.saveDialog->asked.size(), c.openedFirst ? 0 : 1) << "the file stays known";
+    EXPECT_EQ(env.boxes->errors, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChangedElsewhere,
+    ::testing::Values(
+        ElsewhereCase{"saved_untouched", false, Elsewhere::Untouched, false, false, true},
+        ElsewhereCase{"opened_untouched", true, Elsewhere::Untouched, false, false, true},
+        ElsewhereCase{"saved_rewritten_kept", false, Elsewhere::Rewritten, false, true, false},
+        ElsewhereCase{"opened_rewritten_kept", true, Elsewhere::Rewritten, false, true, false},
+        ElsewhereCase{"saved_rewritten_overwritten", false, Elsewhere::Rewritten, true, true, true},
+        ElsewhereCase{"saved_deleted", false, Elsewhere::Deleted, false, false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct KeyCase {
     const char *name;
     QKeyCombination keys;

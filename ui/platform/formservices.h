@@ -86,6 +86,10 @@ public:
     // A modal question with the warning icon and three buttons: "Kaydet",
     // "Kaydetme" and "Vazgeç" (also Esc).
     virtual UnsavedAnswer ask(const QString &caption, const QString &text) = 0;
+    // A modal question with the warning icon before a file another program
+    // changed is written over: "Yine de kaydet" or "Vazgeç" (the default,
+    // also Esc). True to write.
+    virtual bool confirmOverwrite(const QString &caption, const QString &text) = 0;
 };
 
 class Printer {

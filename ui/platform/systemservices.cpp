@@ -65,6 +65,20 @@ public:
             return UnsavedAnswer::Discard;
         return UnsavedAnswer::Cancel;
     }
+
+    bool confirmOverwrite(const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        QPushButton *overwrite =
+            box.addButton(QStringLiteral("Yine de kaydet"), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Vazgeç"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == overwrite;
+    }
 };
 
 class SystemUrlOpener final : public UrlOpener {
@@ -80,6 +94,19 @@ public:
     }
 };
 
+// Qt's dialog keeps the folders it went through in its own settings, which
+// outlive the program (QtProject): a folder may be named after a patient, so
+// it leaves its history there empty. It still keeps the last folder, where
+// it opens next time.
+std::optional<QString> ChosenPath(QFileDialog &dialog)
+{
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    dialog.setHistory({});
+    if (!chosen)
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 // Starts in the user's documents folder; QFileDialog itself asks before it
 // lets an existing file be replaced.
 class QtSaveDialog final : public SaveDialog {
@@ -91,9 +118,7 @@ public:
         QFileDialog dialog(parent, caption, documents.filePath(fileName), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QFileInfo(fileName).suffix());
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        return ChosenPath(dialog);
     }
 };
 
@@ -103,12 +128,12 @@ public:
     std::optional<QString> chooseOpenPath(QWidget *parent, const QString &caption,
                                           const QString &filter) override
     {
-        const QString path = QFileDialog::getOpenFileName(
-            parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-            filter);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
+        QFileDialog dialog(parent, caption,
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return ChosenPath(dialog);
     }
 };
 

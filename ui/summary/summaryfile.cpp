@@ -46,14 +46,19 @@ QString ShownName(const QString &path)
 
 // One byte past the limit is enough for the reader to refuse a file too
 // large, without reading all of it.
-PregnancyRecord ReadRecordFile(const QString &path)
+QByteArray ReadRecordBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         ThrowNotOpened(path, file.errorString());
-    const QByteArray bytes = file.read(MaxRecordFileBytes + 1);
+    QByteArray bytes = file.read(MaxRecordFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         ThrowNotOpened(path, file.errorString());
+    return bytes;
+}
+
+PregnancyRecord ReadRecordFile(const QString &path, const QByteArray &bytes)
+{
     try {
         return ReadRecordJson(bytes);
     } catch (const RecordFileError &error) {
@@ -75,7 +80,7 @@ SummaryFile::SummaryFile(SummaryWindow *window, FormServices services)
               [this] { saveAs(QStringLiteral("Farklı kaydet")); });
     addAction("openAction", QStringLiteral("Aç"), QKeySequence::Open, [this] { open(); });
     connect(window_, &SummaryWindow::edited, window_, [this] { window_->setWindowModified(true); });
-    keptIn(QString());
+    keptIn(QString(), QByteArray());
     window_->installEventFilter(this);
 }
 
@@ -106,9 +111,10 @@ bool SummaryFile::mayLeave()
     return answer == UnsavedAnswer::Discard;
 }
 
-void SummaryFile::keptIn(const QString &path)
+void SummaryFile::keptIn(const QString &path, const QByteArray &bytes)
 {
     path_ = path;
+    bytes_ = bytes;
     window_->setWindowTitle(SummaryTitle() + QStringLiteral(" — ") + ShownName(path) +
                             QStringLiteral("[*]"));
     window_->setWindowModified(false);
@@ -130,6 +136,13 @@ bool SummaryFile::save()
 {
     if (path_.isEmpty())
         return saveAs(QStringLiteral("Kaydet"));
+    if (changedElsewhere() &&
+        !services_.saveQuestion->confirmOverwrite(
+            SummaryTitle(), QStringLiteral("\"%1\" dosyası, burada açıldıktan ya da kaydedildikten "
+                                           "sonra başka bir programda değiştirilmiş. Kaydederseniz "
+                                           "o değişiklikler silinir.")
+                                .arg(QDir::toNativeSeparators(path_))))
+        return false;
     saveTo(path_);
     return true;
 }
@@ -144,10 +157,20 @@ bool SummaryFile::saveAs(const QString &caption)
     return true;
 }
 
+// A file gone since is no one's work lost: it is written anew unasked.
+bool SummaryFile::changedElsewhere() const
+{
+    QFile file(path_);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(MaxRecordFileBytes + 1) != bytes_;
+}
+
 void SummaryFile::saveTo(const QString &path)
 {
-    SaveFile(path, RecordJson(window_->record()));
-    keptIn(path);
+    const QByteArray json = RecordJson(window_->record());
+    SaveFile(path, json);
+    keptIn(path, json);
     emit saved(path);
 }
 
@@ -158,6 +181,7 @@ void SummaryFile::open()
     const auto path = services_.openDialog->chooseOpenPath(window_, QStringLiteral("Aç"), Filter);
     if (!path)
         return;
-    window_->setRecord(ReadRecordFile(*path));
-    keptIn(*path);
+    const QByteArray bytes = ReadRecordBytes(*path);
+    window_->setRecord(ReadRecordFile(*path, bytes));
+    keptIn(*path, bytes);
 }

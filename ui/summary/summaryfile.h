@@ -2,6 +2,7 @@
 
 #include "ui/platform/formservices.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -16,7 +17,8 @@ class SummaryWindow;
 // asking where only the first time; "Farklı kaydet" (Ctrl+Shift+S) always
 // asks; Aç (Ctrl+O) reads a record into the window. A file that cannot be
 // read leaves the window as it was and ends in the error box, as does any
-// other error of these actions. The window's title names the file ("Adsız"
+// other error of these actions. Kaydet asks before writing over a file
+// another program changed since. The window's title names the file ("Adsız"
 // before the first save) and marks a record changed since it was saved or
 // opened. Closing the window or opening another record while it is marked
 // asks first whether to save it.
@@ -48,8 +50,11 @@ private:
     bool saveAs(const QString &caption);
     void open();
     void saveTo(const QString &path);
-    // The record is now the file's at `path`.
-    void keptIn(const QString &path);
+    // The record is now the file's at `path`, which holds `bytes`.
+    void keptIn(const QString &path, const QByteArray &bytes);
+    // Whether another program wrote the record's file since this window
+    // last read or wrote it.
+    bool changedElsewhere() const;
     void addAction(const char *name, const QString &text, const QKeySequence &keys,
                    const std::function<void()> &action);
 
@@ -59,4 +64,6 @@ private:
     // Where the record was last saved or opened from; empty for a record
     // never saved.
     QString path_;
+    // What the file held then.
+    QByteArray bytes_;
 };
