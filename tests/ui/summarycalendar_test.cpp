@@ -1,6 +1,12 @@
 #include "summaryexportfixture.h"
+#include "typing.h"
+#include "ui/widgets/tdateedit.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <libical/ical.h>
@@ -141,6 +147,7 @@ struct EventIdentity {
     QDate start;
     int sequence;
     qint64 stamp; // seconds since 1970, UTC
+    QString summary;
 };
 
 QList<EventIdentity> IdentitiesIn(const QByteArray &text)
@@ -154,7 +161,8 @@ QList<EventIdentity> IdentitiesIn(const QByteArray &text)
         EXPECT_NE(icalcomponent_get_first_property(event, ICAL_SEQUENCE_PROPERTY), nullptr);
         events.append({QString::fromUtf8(icalcomponent_get_uid(event)),
                        DayOf(icalcomponent_get_dtstart(event)), icalcomponent_get_sequence(event),
-                       static_cast<qint64>(icaltime_as_timet(icalcomponent_get_dtstamp(event)))});
+                       static_cast<qint64>(icaltime_as_timet(icalcomponent_get_dtstamp(event))),
+                       QString::fromUtf8(icalcomponent_get_summary(event))});
     }
     icalcomponent_free(calendar);
     return events;
@@ -200,6 +208,33 @@ TEST_F(CalendarImportedAgain, a_later_export_keeps_every_uid_and_raises_sequence
         EXPECT_EQ(again[i].sequence, first[i].sequence);
         EXPECT_GT(later[i].sequence, first[i].sequence) << first[i].uid.toStdString();
         EXPECT_EQ(later[i].stamp - first[i].stamp, 95 * 60 + 5);
+    }
+}
+
+// The record is the pregnancy: a scan added to it and its last period
+// marked unknown change what the events say, never which events they are.
+TEST_F(CalendarImportedAgain, a_scan_added_and_the_last_period_unknown_keep_every_items_uid)
+{
+    QMap<QString, QString> before;
+    for (const EventIdentity &event : IdentitiesIn(Contents(savedCalendar())))
+        before[event.summary] = event.uid;
+
+    window->findChild<QGroupBox *>(QStringLiteral("ultrasoundGroup"))->setChecked(true);
+    window->findChild<TDateEdit *>(QStringLiteral("ultrasoundDate"))
+        ->setDateTime(LastPeriod.addDays(70), 0);
+    RetypeText(window->findChild<QLineEdit *>(QStringLiteral("ultrasoundWeeks")),
+               QStringLiteral("12"));
+    RetypeText(window->findChild<QLineEdit *>(QStringLiteral("ultrasoundDays")),
+               QStringLiteral("0"));
+    window->findChild<QCheckBox *>(QStringLiteral("lmpUnknown"))->setChecked(true);
+    const QList<EventIdentity> after =
+        IdentitiesIn(Contents(saveAs("calendarButton", QStringLiteral("sonra.ics"))));
+
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after[0].start, DueDate) << "the scan dates the pregnancy now";
+    for (const EventIdentity &event : after) {
+        ASSERT_TRUE(before.contains(event.summary)) << event.summary.toStdString();
+        EXPECT_EQ(event.uid, before[event.summary]) << event.summary.toStdString();
     }
 }
 

@@ -29,12 +29,13 @@ icaltimetype DayOf(QDate date)
 
 // A calendar program replaces an event it already has when a file brings
 // one with the same UID (RFC 5545 3.8.4.7), so each event is named by what
-// it is: this pregnancy, known by its last period as entered, and the item.
-// Importing a later file then moves the events instead of adding copies.
-QByteArray EventUid(QDate pregnancyFirstDay, const QString &item)
+// it is: this pregnancy, known by its record's identity, and the item.
+// Importing a later file then moves the events instead of adding copies,
+// whatever was added to the record or corrected in it meanwhile.
+QByteArray EventUid(const QString &recordId, const QString &item)
 {
     static const QUuid Namespace(QStringLiteral("{5c0f7e2a-93d4-4b8e-a1f6-2d7c9e40b316}"));
-    const QString name = pregnancyFirstDay.toString(Qt::ISODate) + QLatin1Char('/') + item;
+    const QString name = recordId + QLatin1Char('/') + item;
     return (QUuid::createUuidV5(Namespace, name).toString(QUuid::WithoutBraces) +
             QStringLiteral("@nuvelta"))
         .toUtf8();
@@ -95,15 +96,15 @@ QByteArray SummaryCalendar(const SummaryReport &report)
     if (!report.scans.isEmpty())
         dueDateNote +=
             QLatin1Char(' ') + report.scans.join(QStringLiteral("; ")) + QLatin1Char('.');
-    icalcomponent_add_component(
-        calendar.get(), AllDayEvent(EventUid(report.pregnancyFirstDay, QStringLiteral("due-date")),
-                                    report.dueDate.date, report.dueDate.date, report.dueDate.label,
-                                    dueDateNote + disclaimer, stamp));
+    icalcomponent_add_component(calendar.get(),
+                                AllDayEvent(EventUid(report.recordId, QStringLiteral("due-date")),
+                                            report.dueDate.date, report.dueDate.date,
+                                            report.dueDate.label, dueDateNote + disclaimer, stamp));
     const auto addEvent = [&](const QString &item, QDate first, QDate last, const QString &name,
                               const QString &weeks) {
         icalcomponent_add_component(
             calendar.get(),
-            AllDayEvent(EventUid(report.pregnancyFirstDay, item), first, last, name,
+            AllDayEvent(EventUid(report.recordId, item), first, last, name,
                         QStringLiteral("Gebelik haftası: ") + weeks + QLatin1Char('.') + disclaimer,
                         stamp));
     };

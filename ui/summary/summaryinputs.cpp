@@ -240,7 +240,12 @@ bool SummaryInputs::prefill(const SummaryPrefill &values)
     if (edited_)
         return false;
     const QSignalBlocker blockSelf(this);
+    const QDate shownLastPeriod = lmpEdit_->date();
     lmpEdit_->setDateTime(values.lastPeriod, 0);
+    // Nothing typed here yet: another last period from a tab is another
+    // pregnancy, with a calendar of its own.
+    if (lmpEdit_->date() != shownLastPeriod)
+        id_ = NewRecordId().toStdString();
     ScanInput *first = scans_.first();
     first->setChecked(values.ultrasound.has_value());
     if (const auto &exam = values.ultrasound)

@@ -37,19 +37,6 @@ private:
     const RegionalSettings &settings_;
 };
 
-Date FirstDayEntered(const DatingInputs &inputs)
-{
-    if (!inputs.lastPeriodUnknown)
-        return inputs.lastPeriod;
-    if (inputs.transfer)
-        return inputs.transfer->date;
-    if (inputs.retrieval)
-        return *inputs.retrieval;
-    if (inputs.ultrasound)
-        return inputs.ultrasound->date;
-    return inputs.knownDueDate.value_or(inputs.lastPeriod);
-}
-
 // "Ultrason", "Ultrason 2", … as the visit's section is titled, whatever the
 // order of the scans' dates.
 QString ScanCaption(const UltrasoundExam &exam)
@@ -270,7 +257,6 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.programVersion = QString::fromUtf8(about::ProgramVersion);
     report.madeAt = madeAt;
     report.madeOnText = ShortDateOf(madeAt.date(), settings);
-    report.pregnancyFirstDay = QDateOf(FirstDayEntered(summary.inputs));
     report.inputs = InputLines(summary.inputs, write);
     report.dueDates = DueDateLines(summary, write);
     report.dueDate = write.labelled(report.dueDates.lines.last().label, summary.choice.dueDate);

@@ -65,11 +65,9 @@ struct SummaryReport {
     QString programVersion;
     QDateTime madeAt; // local time
     QString madeOnText;
-    // The first date entered of this pregnancy: it names it in a calendar,
-    // however an examination redates it. The last period as entered; when it
-    // is unknown, the transfer's day, else the retrieval's, else the earliest
-    // scan that dates, else the due date already set.
-    QDate pregnancyFirstDay;
+    // The pregnancy record's identity: it names the pregnancy in a calendar,
+    // whatever is later added to the record or corrected in it.
+    QString recordId;
     ReportSection inputs;
     ReportSection dueDates; // by each method, then the one that holds
     ReportDate dueDate;     // the one that holds

@@ -313,6 +313,7 @@ SummaryReport SummaryWindow::report() const
     now.madeAt = MomentOf(*services_.clock);
     now.madeOnText = ShortDateOf(now.madeAt.date(), services_.regionalSettings);
     now.patientName = inputs_->patientName();
+    now.recordId = QString::fromStdString(inputs_->record().id);
     return now;
 }
 
