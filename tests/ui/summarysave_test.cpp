@@ -3,7 +3,11 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <chrono>
 #include <functional>
 
@@ -229,28 +233,42 @@ protected:
         return file.readAll();
     }
     void check(const char *name) { in<QCheckBox>(QLatin1String(name))->setChecked(true); }
+    void typeThreeVisits()
+    {
+        RetypeText(in<QLineEdit>(QStringLiteral("patientName")), QStringLiteral("Elif Demir"));
+        measure(1, FirstScan, QStringLiteral("CRL"), 62.5, QStringLiteral("INTERGROWTH"));
+        check("secondFetus");
+        type(QStringLiteral("secondScanMeasurement_CRL"), 61);
+        addScan();
+        for (const auto &[kind, mm] :
+             {std::pair{"BPD", 45.0}, {"HC", 165.5}, {"AC", 140.0}, {"FL", 30.5}})
+            measure(2, SecondScan, QLatin1String(kind), mm, QStringLiteral("Hadlock"));
+        addScan();
+        pick(QStringLiteral("ultrasoundDate_3"), Today);
+        type(QStringLiteral("ultrasoundWeeks_3"), QStringLiteral("23"));
+        type(QStringLiteral("ultrasoundDays_3"), QStringLiteral("1"));
+        in<QGroupBox>(QStringLiteral("ivfGroup"))->setChecked(true);
+        pick(QStringLiteral("transferDate"), LastPeriod.addDays(17));
+        choose(in<QComboBox>(QStringLiteral("embryoAge")), QStringLiteral("5"));
+    }
+    // The page's text as poppler reads it; empty where it cannot be read.
+    QString PdfText(const char *fileName)
+    {
+#ifndef _WIN32
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return OutputOf(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-raw"), saveAs("pdfButton", QLatin1String(fileName)),
+                             QStringLiteral("-")});
+#endif
+        return {};
+    }
 };
 
 // Three visits typed as a user types them: a CRL with twins, the four growth
 // measurements, a reported age; an IVF transfer and a name.
 TEST_F(SummaryFileTest, a_typed_record_saved_and_opened_again_is_the_same_record)
 {
-    RetypeText(in<QLineEdit>(QStringLiteral("patientName")), QStringLiteral("Elif Demir"));
-    measure(1, FirstScan, QStringLiteral("CRL"), 62.5, QStringLiteral("INTERGROWTH"));
-    check("secondFetus");
-    type(QStringLiteral("secondScanMeasurement_CRL"), 61);
-    addScan();
-    for (const auto &[kind, mm] :
-         {std::pair{"BPD", 45.0}, {"HC", 165.5}, {"AC", 140.0}, {"FL", 30.5}})
-        measure(2, SecondScan, QLatin1String(kind), mm, QStringLiteral("Hadlock"));
-    addScan();
-    pick(QStringLiteral("ultrasoundDate_3"), Today);
-    type(QStringLiteral("ultrasoundWeeks_3"), QStringLiteral("23"));
-    type(QStringLiteral("ultrasoundDays_3"), QStringLiteral("1"));
-    in<QGroupBox>(QStringLiteral("ivfGroup"))->setChecked(true);
-    pick(QStringLiteral("transferDate"), LastPeriod.addDays(17));
-    choose(in<QComboBox>(QStringLiteral("embryoAge")), QStringLiteral("5"));
-
+    typeThreeVisits();
     const PregnancyRecord typed = window->record();
     ASSERT_EQ(typed.scans.size(), 3u);
     ASSERT_TRUE(typed.scans[0].twins);
@@ -274,6 +292,46 @@ TEST_F(SummaryFileTest, a_typed_record_saved_and_opened_again_is_the_same_record
     EXPECT_EQ(window->record(), typed);
     EXPECT_EQ(copiedText(), copied);
     EXPECT_EQ(env.boxes->errors, QStringList());
+}
+
+// Every field and label the window shows, by name, but the lines that say
+// where the last file went and which tab the first values came from.
+QMap<QString, QString> Shown(const QWidget *window)
+{
+    QMap<QString, QString> shown;
+    for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+        if (!field->objectName().isEmpty() && field->isVisible())
+            shown[field->objectName()] = field->text();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (!label->objectName().isEmpty() && label->isVisible() &&
+            label->objectName() != QStringLiteral("saveStatus") &&
+            label->objectName() != QStringLiteral("prefillNote"))
+            shown[label->objectName()] = label->text();
+    return shown;
+}
+
+// The next visit: the record saved, its window closed, and opened in a new
+// one shows the same summary, copy and page.
+TEST_F(SummaryFileTest, a_record_opened_in_a_new_window_shows_the_same_summary_copy_and_pdf)
+{
+    typeThreeVisits();
+    const QMap<QString, QString> shown = Shown(window.get());
+    ASSERT_GT(shown.size(), 40);
+    const QString copied = copiedText();
+    const QString page = PdfText("ilk.pdf");
+    const QString path = save("saveActionButton", QStringLiteral("elif.nuvelta"));
+    ASSERT_TRUE(window->close());
+
+    window.reset(BuildSummaryWindow(env.services()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    open(path);
+
+    EXPECT_EQ(env.boxes->errors, QStringList());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Gebelik Özeti — elif.nuvelta[*]"));
+    EXPECT_EQ(Shown(window.get()), shown);
+    EXPECT_EQ(copiedText(), copied);
+    EXPECT_EQ(PdfText("sonra.pdf"), page);
 }
 
 TEST_F(SummaryFileTest, kaydet_asks_only_the_first_time_and_farkli_kaydet_always)
