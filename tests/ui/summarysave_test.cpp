@@ -478,6 +478,25 @@ TEST_F(SummaryFileTest, a_file_just_under_the_limit_opens)
     EXPECT_EQ(window->record(), record);
 }
 
+// A file the reader takes but whose inputs the dating rules refuse opens as
+// it is, with the summary's own message, as if it had been typed.
+TEST_F(SummaryFileTest, a_record_the_rules_refuse_opens_with_the_summarys_own_message)
+{
+    const PregnancyRecord refused{
+        .lastPeriod = Day(2026, 6, 1),
+        .scans = {ScanVisit{.date = Day(2026, 5, 31), .reportedWeeks = 8, .reportedDays = 0}},
+        .chorionicity = Chorionicity::NotYetKnown,
+        .id = "once"};
+    open(write(QStringLiteral("once.nuvelta"), RecordJson(refused)));
+
+    EXPECT_EQ(env.boxes->errors, QStringList());
+    EXPECT_EQ(window->record(), refused);
+    auto *error = in<QLabel>(QStringLiteral("summaryError"));
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(error->text(), QStringLiteral("Ultrason tarihi son adet tarihinden önce olamaz"));
+    EXPECT_EQ(field("chosenDueDate"), QString());
+}
+
 TEST_F(SummaryFileTest, a_cancelled_open_changes_nothing)
 {
     const PregnancyRecord before = window->record();
