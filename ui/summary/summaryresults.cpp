@@ -242,9 +242,11 @@ void SummaryResults::showGrowth(const ReportSection &growth)
         QLabel *label = growthLabel(used++);
         label->setObjectName(name);
         label->setText(text);
-        QFont font = label->font();
-        font.setBold(caption);
-        label->setFont(font);
+        if (label->font().bold() != caption) {
+            QFont font = label->font();
+            font.setBold(caption);
+            label->setFont(font);
+        }
         // The amber of the dating's hints; the style reads the property
         // only when the label is polished again.
         if (label->property("hint").toBool() != hint) {
