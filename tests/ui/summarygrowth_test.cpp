@@ -48,11 +48,11 @@ protected:
         return amber;
     }
 
-    bool hinted(const QString &part) const
+    bool hinted(const QString &text) const
     {
         const QList<QLabel *> amber = hints();
         return std::any_of(amber.begin(), amber.end(),
-                           [&](const QLabel *label) { return label->text().contains(part); });
+                           [&](const QLabel *label) { return label->text().contains(text); });
     }
 
     QString growthText() const
@@ -93,9 +93,9 @@ TEST_F(SummaryGrowth, later_scans_show_centiles_weight_size_and_change)
     // Each centile under its measurement's age, the head that dates its
     // visit without one; nothing for the crown–rump scan.
     const QStringList findings = label("scanFindings").split(QLatin1Char('\n'));
-    const auto at = [&findings](const QString &part) {
+    const auto at = [&findings](const QString &text) {
         for (qsizetype i = 0; i < findings.size(); ++i)
-            if (findings[i].contains(part))
+            if (findings[i].contains(text))
                 return i;
         return qsizetype{-1};
     };

@@ -70,7 +70,7 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     connect(addScanButton_, &QPushButton::clicked, this, &SummaryInputs::addScan);
 
     // What the scans' growth is read against, and how the weight is
-    // estimated: part of the record, like the measurements.
+    // estimated: the record keeps them, as it keeps the measurements.
     growthStandard_ = new QComboBox;
     growthStandard_->setObjectName(QStringLiteral("growthStandard"));
     for (GrowthStandard standard : {GrowthStandard::Intergrowth21st, GrowthStandard::Who})
