@@ -45,7 +45,8 @@ void SummaryReportOfThreeScans(benchmark::State &state)
     const QDateTime madeAt(QDate(2026, 12, 15), QTime(14, 35));
     const nuvelta::RegionalSettings settings = TurkishSettings();
     ::Measure(state, SummaryTargetNs, -1, [&] {
-        benchmark::DoNotOptimize(MakeSummaryReport(Summarize(inputs, Today), madeAt, settings));
+        // Dating inputs alone: no record, so no growth to read.
+        benchmark::DoNotOptimize(MakeSummaryReport(Summarize(inputs, Today), {}, madeAt, settings));
     });
 }
 NUVELTA_BENCHMARK(SummaryReportOfThreeScans, "Summary report, 3 scans and twins");
@@ -92,9 +93,9 @@ void SummaryWindowOfThreeScans(benchmark::State &state)
     static_cast<NumberField *>(find(QStringLiteral("secondScanMeasurement_CRL")))->setValue(34);
     window->recompute();
     // Twins, the hint that their larger CRL (34 mm) is below the 45 mm twins
-    // are dated from, why a femur length alone does not date, and two growth
-    // checks.
-    if (window->report().scanFindings.lines.size() != 5)
+    // are dated from, why a femur length alone does not date, two growth
+    // checks and the femur's centile at 24+2.
+    if (window->report().scanFindings.lines.size() != 6)
         qFatal("the summary did not take the three scans");
     // Each call types another measurement: the second fetus's size, 34.0 to
     // 35.0 mm (the findings change, the dates stay), or the first scan's,
@@ -112,6 +113,66 @@ void SummaryWindowOfThreeScans(benchmark::State &state)
         window->recompute();
     });
 }
+// The whole recompute with the growth read: three scans of twins, the first
+// a crown–rump length, the others BPD, HC, AC and FL of both fetuses, each
+// read against the standard with its weight, size, change and discordance.
+constexpr double GrowthTargetNs = 300'000;
+
+void SummaryWindowOfThreeBiometries(benchmark::State &state)
+{
+    const double today = static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 15)));
+    FormServices services{std::make_shared<FakeClock>(today + 0.6),
+                          std::make_shared<CountingMessageBoxes>(),
+                          std::make_shared<RecordingUrlOpener>(),
+                          TurkishSettings(),
+                          std::make_shared<FakeScreenSpace>(),
+                          std::make_shared<RecordingSaveDialog>(),
+                          std::make_shared<PdfPrinter>()};
+    std::unique_ptr<SummaryWindow> window(BuildSummaryWindow(services));
+    window->prefill({QDate(2026, 6, 1), std::nullopt});
+    window->show();
+    PregnancyRecord record = window->record();
+    const auto day = [](int y, int m, int d) {
+        return std::chrono::sys_days{std::chrono::year{y} / m / d};
+    };
+    ScanVisit crl{.date = day(2026, 8, 17), .twins = true};
+    crl.millimetres[Measure::CRL] = 45;
+    crl.secondFetus[Measure::CRL] = 44;
+    const auto biometry = [](std::chrono::sys_days date, double scale) {
+        ScanVisit scan{.date = date, .twins = true};
+        const double mm[] = {48.4, 172.5, 147.7, 31.3};
+        const nuvelta::dating::Measure measures[] = {Measure::BPD, Measure::HC, Measure::AC,
+                                                     Measure::FL};
+        for (int i = 0; i < 4; ++i) {
+            scan.millimetres[measures[i]] = mm[i] * scale;
+            scan.secondFetus[measures[i]] = mm[i] * scale * 0.95;
+        }
+        return scan;
+    };
+    record.scans = {crl, biometry(day(2026, 10, 19), 1.0), biometry(day(2026, 12, 14), 1.4)};
+    record.chorionicity = Chorionicity::DichorionicDiamniotic;
+    window->setRecord(record);
+    window->recompute();
+    if (window->report().growth.lines.size() < 10)
+        qFatal("the summary did not read the growth of the three scans");
+    // Each call types the second fetus's abdomen at the last scan: every
+    // growth line of that visit changes, the dates stay.
+    auto *typed = static_cast<NumberField *>(
+        window->findChild<QWidget *>(QStringLiteral("secondScanMeasurement_AC_3")));
+    if (!typed)
+        qFatal("no second fetus's AC at the third scan");
+    int i = 0;
+    ::Measure(state, GrowthTargetNs, -1, [&] {
+        typed->setValue(190 + (++i % 20));
+        window->recompute();
+    });
+}
+BENCHMARK(SummaryWindowOfThreeBiometries)
+    ->Name("Summary window recompute, 3 full-biometry scans of twins with growth")
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->MinTime(0.05);
+
 BENCHMARK(SummaryWindowOfThreeScans)
     ->Name("Summary window recompute, 3 scans and twins: a measurement typed")
     ->Arg(0)

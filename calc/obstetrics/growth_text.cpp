@@ -42,6 +42,16 @@ std::string WholeCentileText(double centile)
     return std::to_string(static_cast<int>(whole)) + ".";
 }
 
+// A published quantile as it is named: "2,5.", "97,5.", "10.".
+std::string TenthsCentileText(double centile)
+{
+    const long tenths = std::lround(centile * 10);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "," + std::to_string(tenths % 10);
+    return text + ".";
+}
+
 std::string ChartWeeksText(GrowthChartDays chart)
 {
     return dating::AgeText(dating::AsWeeksDays(chart.first)) + "–" +
@@ -139,6 +149,17 @@ std::string EfwMethodText(const FetalWeight &weight)
 
 std::string CentileText(const GrowthCentile &centile)
 {
+    switch (centile.beyond) {
+    case GrowthCentile::Beyond::Below:
+        return TenthsCentileText(centile.centile) + " persentilin altında";
+    case GrowthCentile::Beyond::Above:
+        return TenthsCentileText(centile.centile) + " persentilin üstünde";
+    case GrowthCentile::Beyond::No:
+        break;
+    }
+    if (centile.zBetweenQuantiles)
+        return WholeCentileText(centile.centile) + " persentil (z ≈ " +
+               SignedHundredths(centile.z) + ", kantiller arasından)";
     return WholeCentileText(centile.centile) + " persentil (z " + SignedHundredths(centile.z) + ")";
 }
 
@@ -155,9 +176,15 @@ std::string FetalWeightCentileLine(const FetalWeight &weight, GrowthStandard sta
                                    const std::optional<GrowthCentile> &centile,
                                    GrowthChartDays chart)
 {
-    return CentileLine(GrowthMeasureText(GrowthMeasure::EFW) + " " + GramsText(weight.grams) +
-                           " (" + EfwMethodText(weight) + ")",
-                       standard, centile, chart);
+    std::string line = CentileLine(GrowthMeasureText(GrowthMeasure::EFW) + " " +
+                                       GramsText(weight.grams) + " (" + EfwMethodText(weight) + ")",
+                                   standard, centile, chart);
+    // WHO's weight chart is one of Hadlock's HC + AC + FL weights: a weight
+    // estimated otherwise is read against it, and the line says so.
+    const bool chartFormula = weight.hadlockVariant == HadlockVariant::HcAcFl;
+    if (standard == GrowthStandard::Who && centile && !chartFormula)
+        line += "; WHO eğrisi Hadlock HC, AC, FL ağırlığıyla kurulmuştur";
+    return line;
 }
 
 } // namespace nuvelta

@@ -33,6 +33,9 @@ std::string EfwMethodText(const FetalWeight &weight);
 // "10. persentil (z −1,28)": the centile whole, rounded away from the 50th
 // so that it never reads past a limit it has not reached (9,6 is "9."), "<1."
 // and ">99." at the ends; z to two decimals with a true minus, or a plus.
+// A z read between WHO's quantiles says so: "10. persentil (z ≈ −1,28,
+// kantiller arasından)"; beyond its outermost quantile only the side is
+// known: "2,5. persentilin altında", "97,5. persentilin üstünde".
 std::string CentileText(const GrowthCentile &centile);
 
 // "AC 238 mm — 10. persentil (z −1,28), INTERGROWTH-21st"; without a centile,
@@ -43,7 +46,9 @@ std::string MeasurementCentileLine(GrowthMeasure measure, double millimetres,
                                    const std::optional<GrowthCentile> &centile,
                                    GrowthChartDays chart);
 // "TFA 1.190 g (Hadlock: BPD, HC, AC, FL) — 45. persentil (z −0,12),
-// INTERGROWTH-21st", and as above outside the chart's weeks.
+// INTERGROWTH-21st", and as above outside the chart's weeks. Read against
+// WHO, a weight not of Hadlock's HC + AC + FL formula adds "; WHO eğrisi
+// Hadlock HC, AC, FL ağırlığıyla kurulmuştur".
 std::string FetalWeightCentileLine(const FetalWeight &weight, GrowthStandard standard,
                                    const std::optional<GrowthCentile> &centile,
                                    GrowthChartDays chart);

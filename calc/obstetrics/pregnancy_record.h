@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dating.h"
+#include "growth.h"
 
 #include <array>
 #include <cstddef>
@@ -73,6 +74,10 @@ struct PregnancyRecord {
     // Asked for once a visit measures twins; none (or no twins) reads as not
     // yet known.
     std::optional<Chorionicity> chorionicity = std::nullopt;
+    // What later scans' growth is read against and how the weight is
+    // estimated, as the user chose them in the summary.
+    GrowthStandard growthStandard = GrowthStandard::Intergrowth21st;
+    EfwFormula efwFormula = EfwFormula::Hadlock;
     // Heads a copy or a page; the dating never reads it.
     std::string patientName = {};
     // Made once when the record is first created and kept through every

@@ -202,9 +202,9 @@ private:
         }
     }
 
-    // With twins, CRL and HC are measured in pairs and the others for one
-    // fetus only (twins.h): a dating measurement was checked with its
-    // dating.
+    // With twins, CRL and HC are measured in pairs (they date twins,
+    // twins.h); BPD, AC and FL only check each fetus's growth, for either
+    // or both. A dating measurement was checked with its dating.
     void checkTwinPairs()
     {
         if (!scan_.twins)
@@ -216,12 +216,9 @@ private:
             const std::optional<double> first = scan_.millimetres[measure];
             const std::optional<double> second = scan_.secondFetus[measure];
             const Biometric kind = BiometricOf(measure);
-            if (!DatesTwins(kind)) {
-                if (second)
-                    add(measure, true, *Refusal([&] { CheckTwinMeasurement(kind); }));
-            } else if (second && !first) {
+            if (DatesTwins(kind) && second && !first) {
                 add(measure, false, "Birinci fetüsün " + BiometricText(kind) + " ölçümünü girin");
-            } else if (first && !second) {
+            } else if (DatesTwins(kind) && first && !second) {
                 add(measure, true, SecondFetusMissing(measure));
             } else if (second) {
                 if (auto refused =

@@ -62,7 +62,64 @@ INSTANTIATE_TEST_SUITE_P(
         CentileCase{"first", {1.2, -2.26}, "1. persentil (z \u22122,26)"},
         CentileCase{"under_the_first", {0.4, -2.65}, "<1. persentil (z \u22122,65)"},
         CentileCase{"ninety_ninth", {98.7, 2.23}, "99. persentil (z +2,23)"},
-        CentileCase{"over_the_ninety_ninth", {99.6, 2.65}, ">99. persentil (z +2,65)"}),
+        CentileCase{"over_the_ninety_ninth", {99.6, 2.65}, ">99. persentil (z +2,65)"},
+        // WHO: a z read between two published quantiles, and beyond the
+        // outermost ones only their side.
+        CentileCase{"who_between_quantiles",
+                    {10.0, -1.2816, true},
+                    "10. persentil (z \u2248 \u22121,28, kantiller aras\u0131ndan)"},
+        CentileCase{"who_below_its_lowest",
+                    {2.5, -1.96, true, GrowthCentile::Beyond::Below},
+                    "2,5. persentilin alt\u0131nda"},
+        CentileCase{"who_above_its_highest",
+                    {97.5, 1.96, true, GrowthCentile::Beyond::Above},
+                    "97,5. persentilin \u00fcst\u00fcnde"}),
+    Name);
+
+// WHO's weight chart is Hadlock's HC + AC + FL: another weight read against
+// it says so; outside the chart's weeks there is nothing read to qualify.
+struct WhoWeightCase {
+    const char *name;
+    FetalWeight weight;
+    std::optional<GrowthCentile> centile;
+    const char *text;
+};
+
+class WhoWeightLines : public ::testing::TestWithParam<WhoWeightCase> {};
+
+TEST_P(WhoWeightLines, say_when_the_chart_is_of_another_formula)
+{
+    const WhoWeightCase &c = GetParam();
+    EXPECT_EQ(
+        FetalWeightCentileLine(c.weight, GrowthStandard::Who, c.centile, {Age(14, 0), Age(40, 0)}),
+        c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kiserud2017, WhoWeightLines,
+    ::testing::Values(
+        WhoWeightCase{"hadlock_hc_ac_fl",
+                      {1190, HadlockVariant::HcAcFl},
+                      GrowthCentile{45.2, -0.12, true},
+                      "TFA 1.190 g (Hadlock: HC, AC, FL) \u2014 45. persentil (z \u2248 "
+                      "\u22120,12, kantiller aras\u0131ndan), WHO"},
+        WhoWeightCase{"hadlock_with_bpd",
+                      {1190, HadlockVariant::BpdHcAcFl},
+                      GrowthCentile{45.2, -0.12, true},
+                      "TFA 1.190 g (Hadlock: BPD, HC, AC, FL) \u2014 45. persentil (z \u2248 "
+                      "\u22120,12, kantiller aras\u0131ndan), WHO; WHO e\u011frisi Hadlock HC, "
+                      "AC, FL a\u011f\u0131rl\u0131\u011f\u0131yla kurulmu\u015ftur"},
+        WhoWeightCase{"intergrowth_weight",
+                      {1499, std::nullopt},
+                      GrowthCentile{60.1, 0.26, true},
+                      "TFA 1.499 g (INTERGROWTH-21st: HC, AC) \u2014 61. persentil (z \u2248 "
+                      "+0,26, kantiller aras\u0131ndan), WHO; WHO e\u011frisi Hadlock HC, AC, "
+                      "FL a\u011f\u0131rl\u0131\u011f\u0131yla kurulmu\u015ftur"},
+        WhoWeightCase{"outside_its_weeks",
+                      {5100, HadlockVariant::BpdHcAcFl},
+                      std::nullopt,
+                      "TFA 5.100 g (Hadlock: BPD, HC, AC, FL) \u2014 WHO bu haftay\u0131 "
+                      "kapsam\u0131yor (14+0\u201340+0)"}),
     Name);
 
 TEST(CentileLines, name_the_measurement_its_centile_and_the_standard)

@@ -297,7 +297,9 @@ const ValidationCase ValidationCases[] = {
      },
      {OnMeasure(0, Measure::CRL, "Robinson, BMUS formülü için CRL 5–84 mm arasında olmalıdır",
                 true)}},
-    {"twins_second_bpd",
+    // A twin's BPD, AC or FL checks its own growth: each fetus's is held to
+    // its formula's range, and one fetus may have it without the other.
+    {"twins_second_bpd_out_of_range",
      [](auto &r) {
          r.scans[0] = MeasuredVisit(ScanDay, Measure::CRL, 45);
          r.scans[0].millimetres[Measure::BPD] = 20;
@@ -306,7 +308,17 @@ const ValidationCase ValidationCases[] = {
          r.scans[0].secondFetus[Measure::BPD] = 20;
      },
      {OnMeasure(0, Measure::BPD, "Hadlock formülü için BPD 24–101 mm arasında olmalıdır"),
-      OnMeasure(0, Measure::BPD, TwinsRefused, true)}},
+      OnMeasure(0, Measure::BPD, "Hadlock formülü için BPD 24–101 mm arasında olmalıdır", true)}},
+    {"twins_ac_and_fl_for_either_fetus",
+     [](auto &r) {
+         r.scans[0] = MeasuredVisit(ScanDay, Measure::HC, 175);
+         r.scans[0].millimetres[Measure::AC] = 150;
+         r.scans[0].twins = true;
+         r.scans[0].secondFetus[Measure::HC] = 170;
+         r.scans[0].secondFetus[Measure::AC] = 145;
+         r.scans[0].secondFetus[Measure::FL] = 32;
+     },
+     {}},
     {"twins_head_measured_for_the_second_only",
      [](auto &r) {
          r.scans[0] = MeasuredVisit(ScanDay, Measure::CRL, 45);

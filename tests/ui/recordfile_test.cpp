@@ -121,6 +121,13 @@ const RoundTripRow RoundTripRows[] = {
          record.scans = {crl, head, byAge, hadlock, robinson};
          return record;
      }()},
+    {"growth_read_on_who_with_the_intergrowth_weight",
+     [] {
+         PregnancyRecord record = WithLastPeriod(Day(2026, 1, 5));
+         record.growthStandard = nuvelta::GrowthStandard::Who;
+         record.efwFormula = nuvelta::EfwFormula::Intergrowth21st;
+         return record;
+     }()},
     {"twins_of_each_chorionicity_kept",
      [] {
          PregnancyRecord record = WithLastPeriod(Day(2026, 4, 6));
@@ -232,6 +239,9 @@ void ExpectKeysOnlyForTypedFields(const PregnancyRecord &record, const QJsonObje
     EXPECT_EQ(top.contains(QStringLiteral("knownDueDate")), record.knownDueDate.has_value());
     EXPECT_EQ(top.contains(QStringLiteral("chorionicity")), record.chorionicity.has_value());
     EXPECT_EQ(top.contains(QStringLiteral("patientName")), !record.patientName.empty());
+    // The growth choices are the user's even when they are the defaults.
+    EXPECT_TRUE(top.contains(QStringLiteral("growthStandard")));
+    EXPECT_TRUE(top.contains(QStringLiteral("efwFormula")));
     EXPECT_EQ(top.value(QStringLiteral("transfer")).toObject().contains(QStringLiteral("date")),
               record.transferDate.has_value());
     const QJsonArray scans = top.value(QStringLiteral("scans")).toArray();
@@ -366,6 +376,8 @@ const ReadRow ReadRows[] = {
                                   WithScan(Scan(std::nullopt, Millimetres({{Measure::CRL, 0}, {Measure::HC, 99999.9}})))},
     {"scans_at_the_limit",        WithScans(MaxScansInRecordFile), WithScansOfCrl(MaxScansInRecordFile)},
     {"size_of_exactly_1_mib",     PaddedTo(MaxRecordFileBytes), WithCycle(30)},
+    {"who_and_the_intergrowth_weight", File(R"("growthStandard": "WHO", "efwFormula": "INTERGROWTH-21st")"),
+                                  [] { PregnancyRecord r; r.growthStandard = nuvelta::GrowthStandard::Who; r.efwFormula = nuvelta::EfwFormula::Intergrowth21st; return r; }()},
     {"keys_in_any_order",         R"({"cycleLength": 30, "version": 1, "format": "nuvelta-pregnancy"})", WithCycle(30)},
     {"absent_booleans_and_cycle_read_as_the_window_starts",
                                   File(R"("scans": [{}])"), WithScan(ScanVisit{})},
@@ -503,6 +515,9 @@ const RefusedRow RefusedRows[] = {
     // Names the file does not use.
     {"dating_by_bpd",             WithScan(R"({"dating": "BPD"})"), "Dosyadaki 2. ultrasonun tarihlendirme seçimi tanınmıyor: BPD"},
     {"formula_in_other_case",     WithScan(R"({"formula": "robinson"})"), "Dosyadaki 2. ultrasonun formül seçimi tanınmıyor: robinson"},
+    {"growth_standard_unknown",   File(R"("growthStandard": "Hadlock")"), "Dosyadaki büyüme standardı tanınmıyor: Hadlock"},
+    {"efw_formula_in_other_case", File(R"("efwFormula": "hadlock")"), "Dosyadaki TFA formülü tanınmıyor: hadlock"},
+    {"growth_standard_as_a_number", File(R"("growthStandard": 1)"), "Dosyadaki büyüme standardı bir metin olmalı"},
     {"chorionicity_in_turkish",   File(R"("chorionicity": "dikoryonik")"), "Dosyadaki koryonisite tanınmıyor: dikoryonik"},
 };
 // clang-format on

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadingOrderCase{"last_period_alone", false, false,
                          QStringList{"lmpUnknown", "cycleLength", "patientName", "ultrasoundGroup",
-                                     "addScanButton", "ivfGroup", "knownDueDateGroup"} +
+                                     "addScanButton", "growthStandard", "efwFormula", "ivfGroup",
+                                     "knownDueDateGroup"} +
                              Buttons},
         ReadingOrderCase{
             "with_ultrasound_and_transfer", true, true,
@@ -105,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "ultrasoundDays",     "scanMeasurement_CRL", "scanMeasurement_BPD",
                         "scanMeasurement_HC", "scanMeasurement_AC",  "scanMeasurement_FL",
                         "scanDatingChoice",   "secondFetus",         "addScanButton",
-                        "ivfGroup",           "ivfDateKind",         "transferDate",
-                        "embryoAge",          "knownDueDateGroup"} +
+                        "growthStandard",     "efwFormula",          "ivfGroup",
+                        "ivfDateKind",        "transferDate",        "embryoAge",
+                        "knownDueDateGroup"} +
                 Buttons}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -237,19 +237,22 @@ TEST_F(SummaryScans, twins_are_asked_their_chorionicity_and_get_their_own_schedu
         EXPECT_TRUE(page.contains(part.remove(space))) << part.toStdString();
 }
 
-TEST_F(SummaryScans, twins_measured_by_anything_but_crl_or_hc_are_refused)
+TEST_F(SummaryScans, twins_dated_by_anything_but_crl_or_hc_are_refused)
 {
     measure(1, FirstScan, QStringLiteral("BPD"), 50, QStringLiteral("Hadlock"));
+    type(QStringLiteral("scanMeasurement_HC"), 100);
+    type(QStringLiteral("scanMeasurement_FL"), 20);
+    choose(in<QComboBox>(QStringLiteral("scanDatingChoice")), QStringLiteral("HC + FL"));
     in<QCheckBox>(QStringLiteral("secondFetus"))->setChecked(true);
-    type(QStringLiteral("secondScanMeasurement_BPD"), 48);
+    type(QStringLiteral("secondScanMeasurement_HC"), 98);
     auto *error = in<QLabel>(QStringLiteral("summaryError"));
     EXPECT_FALSE(error->isHidden());
     EXPECT_TRUE(error->text().contains(QStringLiteral("İkizlerde tarihleme yalnızca CRL ya da HC")))
         << error->text().toStdString();
 
     // A smaller crown–rump length dates, with the guideline's range beside
-    // it; the BPD of one fetus checks its growth.
-    type(QStringLiteral("secondScanMeasurement_BPD"), QString());
+    // it; the BPD of each fetus checks its growth.
+    type(QStringLiteral("secondScanMeasurement_BPD"), 48);
     type(QStringLiteral("scanMeasurement_CRL"), 40);
     type(QStringLiteral("secondScanMeasurement_CRL"), 38);
     choose(in<QComboBox>(QStringLiteral("scanDatingChoice")), QStringLiteral("CRL"));

@@ -43,6 +43,12 @@ constexpr Names<Chorionicity, ChorionicitiesInOrder.size()> ChorionicityNames{
      {Chorionicity::MonochorionicDiamniotic, "MCDA"},
      {Chorionicity::MonochorionicMonoamniotic, "MCMA"},
      {Chorionicity::NotYetKnown, "notYetKnown"}}};
+constexpr Names<nuvelta::GrowthStandard, 2> GrowthStandardNames{
+    {{nuvelta::GrowthStandard::Intergrowth21st, "INTERGROWTH-21st"},
+     {nuvelta::GrowthStandard::Who, "WHO"}}};
+constexpr Names<nuvelta::EfwFormula, 2> EfwFormulaNames{
+    {{nuvelta::EfwFormula::Hadlock, "Hadlock"},
+     {nuvelta::EfwFormula::Intergrowth21st, "INTERGROWTH-21st"}}};
 
 // Each list follows its enum, so that a value's name is found by its index.
 template <typename Enum, std::size_t Count>
@@ -54,7 +60,8 @@ constexpr bool InEnumOrder(const Names<Enum, Count> &names)
     return true;
 }
 static_assert(InEnumOrder(MeasureNames) && InEnumOrder(DatingNames) && InEnumOrder(FormulaNames) &&
-              InEnumOrder(ChorionicityNames));
+              InEnumOrder(ChorionicityNames) && InEnumOrder(GrowthStandardNames) &&
+              InEnumOrder(EfwFormulaNames));
 
 template <typename Enum, std::size_t Count>
 QString NameOf(const Names<Enum, Count> &names, Enum value)
@@ -419,6 +426,11 @@ QByteArray RecordJson(const PregnancyRecord &record)
         top.insert(QStringLiteral("knownDueDate"), DateText(*record.knownDueDate));
     if (record.chorionicity)
         top.insert(QStringLiteral("chorionicity"), NameOf(ChorionicityNames, *record.chorionicity));
+    // Always written: the user chose them, and a later version's defaults
+    // may differ.
+    top.insert(QStringLiteral("growthStandard"),
+               NameOf(GrowthStandardNames, record.growthStandard));
+    top.insert(QStringLiteral("efwFormula"), NameOf(EfwFormulaNames, record.efwFormula));
     if (!record.patientName.empty())
         top.insert(QStringLiteral("patientName"), QString::fromStdString(record.patientName));
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
@@ -488,6 +500,13 @@ PregnancyRecord ReadRecordJson(const QByteArray &bytes)
         fields.DateOf("knownDueDate", QStringLiteral("bilinen tahmini doğum tarihi"));
     record.chorionicity =
         fields.ChoiceOf("chorionicity", QStringLiteral("koryonisite"), ChorionicityNames);
+    // Absent from a file written before the growth charts: their defaults.
+    record.growthStandard =
+        fields.ChoiceOf("growthStandard", QStringLiteral("büyüme standardı"), GrowthStandardNames)
+            .value_or(PregnancyRecord{}.growthStandard);
+    record.efwFormula =
+        fields.ChoiceOf("efwFormula", QStringLiteral("TFA formülü"), EfwFormulaNames)
+            .value_or(PregnancyRecord{}.efwFormula);
     record.patientName = fields.StringOf("patientName", QStringLiteral("hasta adı"))
                              .value_or(QString{})
                              .toStdString();

@@ -1,5 +1,6 @@
 #include "ui/summary/summaryinputs.h"
 
+#include "calc/obstetrics/growth_text.h"
 #include "calc/obstetrics/twins_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
@@ -23,6 +24,9 @@
 #include <algorithm>
 
 using namespace nuvelta::dating;
+using nuvelta::EfwFormula;
+using nuvelta::GrowthStandard;
+using nuvelta::GrowthStandardName;
 
 namespace {
 
@@ -64,6 +68,24 @@ SummaryInputs::SummaryInputs(const FormServices &services, QWidget *parent)
     addScanButton_->setObjectName(QStringLiteral("addScanButton"));
     form->addRow(QString(), addScanButton_);
     connect(addScanButton_, &QPushButton::clicked, this, &SummaryInputs::addScan);
+
+    // What the scans' growth is read against, and how the weight is
+    // estimated: the record keeps them, as it keeps the measurements.
+    growthStandard_ = new QComboBox;
+    growthStandard_->setObjectName(QStringLiteral("growthStandard"));
+    for (GrowthStandard standard : {GrowthStandard::Intergrowth21st, GrowthStandard::Who})
+        growthStandard_->addItem(Text(GrowthStandardName(standard)), static_cast<int>(standard));
+    AddInput(form, QStringLiteral("Büyüme standardı"), growthStandard_);
+    efwFormula_ = new QComboBox;
+    efwFormula_->setObjectName(QStringLiteral("efwFormula"));
+    efwFormula_->addItem(QStringLiteral("Hadlock"), static_cast<int>(EfwFormula::Hadlock));
+    efwFormula_->addItem(Text(GrowthStandardName(GrowthStandard::Intergrowth21st)),
+                         static_cast<int>(EfwFormula::Intergrowth21st));
+    AddInput(form, QStringLiteral("TFA formülü"), efwFormula_);
+    for (QComboBox *box : {growthStandard_, efwFormula_}) {
+        box->view()->setAccessibleName(box->accessibleName()); // its drop-down list
+        connect(box, &QComboBox::currentIndexChanged, this, &SummaryInputs::changed);
+    }
 
     // Asked for once twins are measured; not yet known until the user says.
     chorionicity_ = new QComboBox;
@@ -284,6 +306,8 @@ PregnancyRecord SummaryInputs::record() const
     if (knownDueDateGroup_->isChecked() && knownDueDateEntered_)
         record.knownDueDate = SysDaysOf(knownDueDate_->date());
     record.chorionicity = static_cast<Chorionicity>(chorionicity_->currentData().toInt());
+    record.growthStandard = static_cast<GrowthStandard>(growthStandard_->currentData().toInt());
+    record.efwFormula = static_cast<EfwFormula>(efwFormula_->currentData().toInt());
     record.patientName = patientName().toStdString();
     record.id = id_;
     return record;
@@ -340,6 +364,9 @@ void SummaryInputs::setRecord(const PregnancyRecord &record)
 
     chorionicity_->setCurrentIndex(chorionicity_->findData(
         static_cast<int>(record.chorionicity.value_or(Chorionicity::NotYetKnown))));
+    growthStandard_->setCurrentIndex(
+        growthStandard_->findData(static_cast<int>(record.growthStandard)));
+    efwFormula_->setCurrentIndex(efwFormula_->findData(static_cast<int>(record.efwFormula)));
     id_ = record.id;
     showChorionicity();
     quiet.unblock();

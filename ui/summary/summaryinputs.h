@@ -23,9 +23,9 @@ class TDateEdit;
 
 // What the dating summary is computed from: the last period (or that it is
 // unknown), the cycle length, any number of ultrasound scans, an optional
-// IVF transfer or oocyte retrieval and an optional due date already set
-// elsewhere. Says when any
-// of them changes.
+// IVF transfer or oocyte retrieval, an optional due date already set
+// elsewhere, and the growth standard and weight formula the scans are read
+// with. Says when any of them changes.
 class SummaryInputs : public QWidget {
     Q_OBJECT
 
@@ -95,6 +95,8 @@ private:
     bool edited_ = false;
     QLineEdit *patientName_;
     QFormLayout *form_;
+    QComboBox *growthStandard_;
+    QComboBox *efwFormula_;
     QComboBox *chorionicity_;
     QLabel *chorionicityHint_;
     std::string id_;

@@ -13,9 +13,13 @@ QString SummaryStyleSheet()
                // A field the rules refuse, and its message under it.
                "[invalid=\"true\"] { border: 2px solid %1; }\n"
                "QLabel[fieldMessage=\"true\"] { color: %1; font-weight: 600; }\n"
-               "#datingHint, #suboptimalDating, #chorionicityUnknown, #knownDueDateDisagreement { "
+               "#datingHint, #suboptimalDating, #chorionicityUnknown, #knownDueDateDisagreement, "
+               "QLabel[hint=\"true\"] { "
                "background: %2; color: %3; "
                "padding: 2px 6px; }\n"
+               // Every growth line is padded as its amber ones are: a label
+               // reused for a line without the hint keeps its place.
+               "#growthGroup QLabel { padding: 2px 6px; }\n"
                "#sourcesLabel, #disclaimerLabel { font-size: 11px; }\n"
                // Its date edits are semibold, as the main window's are.
                "TDateEdit { font-weight: 600; }\n"

@@ -1,6 +1,8 @@
 #include "ui/summary/summaryreport.h"
 
 #include "calc/obstetrics/dating_text.h"
+#include "calc/obstetrics/growth_assessment_text.h"
+#include "calc/obstetrics/growth_text.h"
 #include "calc/obstetrics/scan_text.h"
 #include "calc/obstetrics/twins_text.h"
 #include "ui/platform/aboutinfo.h"
@@ -128,9 +130,57 @@ ReportSection DueDateLines(const DatingSummary &summary, const Writer &write)
     return section;
 }
 
+const VisitGrowth *GrowthOf(const PregnancyGrowth &growth, int visit)
+{
+    for (const VisitGrowth &each : growth.visits)
+        if (each.visit == visit)
+            return &each;
+    return nullptr;
+}
+
+std::optional<GrowthMeasure> GrowthMeasureOf(Biometric kind)
+{
+    switch (kind) {
+    case Biometric::BPD:
+        return GrowthMeasure::BPD;
+    case Biometric::HC:
+        return GrowthMeasure::HC;
+    case Biometric::AC:
+        return GrowthMeasure::AC;
+    case Biometric::FL:
+        return GrowthMeasure::FL;
+    case Biometric::CRL:
+    case Biometric::HCFL:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString CentileLine(const PregnancyGrowth &growth, const MeasureReading &reading)
+{
+    return Text(MeasurementCentileLine(reading.measure, reading.millimetres, growth.standard,
+                                       reading.centile, reading.chart));
+}
+
+// The centile of the measurement a growth check is of, for the line under
+// it; none for a measurement that dates its visit or a scan before 14+0.
+std::optional<QString> CentileUnder(const PregnancyGrowth &growth, const UltrasoundExam &exam)
+{
+    const VisitGrowth *visit = GrowthOf(growth, exam.visit);
+    if (!visit || !exam.measurement)
+        return std::nullopt;
+    const std::optional<GrowthMeasure> measure = GrowthMeasureOf(exam.measurement->kind);
+    for (const MeasureReading &reading : visit->first.measures)
+        if (measure == reading.measure)
+            return CentileLine(growth, reading);
+    return std::nullopt;
+}
+
 // What the scans say beyond the due date: twins, a measurement its formula
-// or the rules limit, and each scan that does not date against the dates.
-ReportSection ScanFindingLines(const DatingSummary &summary, const Writer &write)
+// or the rules limit, and each scan that does not date against the dates,
+// with its centile under it.
+ReportSection ScanFindingLines(const DatingSummary &summary, const PregnancyGrowth &growth,
+                               const Writer &write)
 {
     ReportSection section{QStringLiteral("Ultrason bulguları"), {}};
     const std::vector<ScanEntry> scans = ScansOf(summary.inputs, summary.growthChecks);
@@ -156,10 +206,84 @@ ReportSection ScanFindingLines(const DatingSummary &summary, const Writer &write
             section.lines.append({caption, Text(GrowthOnlyText(kinds->second))});
             growthOnly.erase(kinds);
         }
-        if (scans[i].growth)
+        if (scans[i].growth) {
             section.lines.append(
                 {caption + QStringLiteral(" · büyüme"), Text(GrowthCheckText(*scans[i].growth))});
+            if (const auto centile = CentileUnder(growth, exam))
+                section.lines.append({caption + QStringLiteral(" · persentil"), *centile});
+        }
     }
+    return section;
+}
+
+// "efwValue" for the first visit, "efwValue_2" for the second, as the
+// visit's inputs are named.
+QString NameOf(const char *name, int visit)
+{
+    const QString plain = QLatin1String(name);
+    return visit == 0 ? plain : plain + QStringLiteral("_%1").arg(visit + 1);
+}
+
+void AddFetusLines(QList<ReportLine> &lines, const PregnancyGrowth &growth,
+                   const VisitGrowth &visit, const FetusGrowth &fetus, const QString &caption,
+                   bool second)
+{
+    // The first fetus's centiles stand under its growth checks; the second
+    // fetus's, which date nothing, here.
+    if (second)
+        for (const MeasureReading &reading : fetus.measures)
+            lines.append({caption, CentileLine(growth, reading)});
+    if (const auto &weight = fetus.weight)
+        lines.append({caption,
+                      Text(FetalWeightCentileLine(weight->weight, growth.standard, weight->centile,
+                                                  weight->chart)),
+                      "", false, NameOf(second ? "secondEfwValue" : "efwValue", visit.visit)});
+    for (const auto &[measure, size] : {std::pair{GrowthMeasure::AC, fetus.acSize},
+                                        std::pair{GrowthMeasure::EFW, fetus.weightSize}})
+        if (size)
+            lines.append(
+                {caption, Text(SizeText(measure, *size, visit.gestationalDays)), "", true});
+    for (const GrowthChange &change : fetus.changes)
+        lines.append({caption, Text(GrowthChangeText(change)), "", change.hint});
+}
+
+// The standard and the weight's formula and chart, cited where the lines
+// are read.
+QString GrowthSourceLine(const PregnancyGrowth &growth)
+{
+    std::string text = GrowthStandardSource(growth.standard) +
+                       "; TFA: " + EfwFormulaSource(growth.formula) + ", persentili ";
+    text += growth.standard == GrowthStandard::Who ? GrowthStandardName(GrowthStandard::Who)
+                                                   : IntergrowthWeightChartSource(growth.formula);
+    return Text(text);
+}
+
+// Each visit from 14+0 on: for each fetus its weight, its size, its change
+// since an earlier scan; for twins their difference.
+ReportSection GrowthLines(const PregnancyGrowth &growth, const Writer &write)
+{
+    ReportSection section{QStringLiteral("Büyüme"), {}};
+    for (const VisitGrowth &visit : growth.visits) {
+        const QString caption =
+            (visit.visit == 0 ? InputCaption::ultrasound()
+                              : InputCaption::ultrasound() + QLatin1Char(' ') +
+                                    QString::number(visit.visit + 1)) +
+            QStringLiteral(", ") + write.date(visit.date) + QStringLiteral(" (") +
+            Text(AgeText(AsWeeksDays(visit.gestationalDays))) + QLatin1Char(')');
+        const QString fetus = visit.second ? QStringLiteral(" · 1. fetüs") : QString();
+        AddFetusLines(section.lines, growth, visit, visit.first, caption + fetus, false);
+        if (visit.second)
+            AddFetusLines(section.lines, growth, visit, *visit.second,
+                          caption + QStringLiteral(" · 2. fetüs"), true);
+        if (const auto &twins = visit.twins) {
+            section.lines.append(
+                {caption, Text(TwinDiscordanceText(*twins)), "", twins->discordant});
+            if (const std::string sfgr = SelectiveFgrText(*twins); !sfgr.empty())
+                section.lines.append({caption, Text(sfgr), "", twins->selectiveFgr});
+        }
+    }
+    if (!section.lines.isEmpty())
+        section.lines.prepend({QStringLiteral("Standart"), GrowthSourceLine(growth)});
     return section;
 }
 
@@ -247,8 +371,8 @@ ReportScheduleRow ScheduleRowOf(const ScheduleRow &row, Date datingLastPeriod, c
 
 } // namespace
 
-SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &madeAt,
-                                const RegionalSettings &settings)
+SummaryReport MakeSummaryReport(const DatingSummary &summary, const PregnancyGrowth &growth,
+                                const QDateTime &madeAt, const RegionalSettings &settings)
 {
     const Writer write(settings);
     SummaryReport report;
@@ -261,7 +385,8 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.dueDates = DueDateLines(summary, write);
     report.dueDate = write.labelled(report.dueDates.lines.last().label, summary.choice.dueDate);
     report.dueDateReason = ReasonOf(summary);
-    report.scanFindings = ScanFindingLines(summary, write);
+    report.scanFindings = ScanFindingLines(summary, growth, write);
+    report.growth = GrowthLines(growth, write);
     for (const ReportLine &scan : ScanLines(summary.inputs, write))
         report.scans.append(scan.label + QStringLiteral(": ") + scan.value);
     report.today = TodayLines(summary, write);
@@ -278,6 +403,11 @@ SummaryReport MakeSummaryReport(const DatingSummary &summary, const QDateTime &m
     report.sources = QString::fromUtf8(SourcesText);
     if (const std::string scanSources = ScanSourcesText(summary.inputs); !scanSources.empty())
         report.sources += QLatin1Char(' ') + Text(scanSources);
+    if (!report.growth.lines.isEmpty())
+        report.sources += QStringLiteral(" Büyüme: ") + report.growth.lines.front().value +
+                          QStringLiteral("; SGA ve FGR: Gordijn ve ark., UOG 2016; ISUOG 2020; "
+                                         "LGA: ISUOG 2019; ikizlerde sFGR: Khalil ve ark., UOG "
+                                         "2019.");
     report.disclaimer = QString::fromUtf8(DisclaimerText);
     report.timeline = MakeTimelineData(summary, settings);
     return report;
@@ -291,6 +421,8 @@ QList<ReportSection> LabelledSections(const SummaryReport &report)
     QList<ReportSection> sections{report.inputs, report.dueDates};
     if (!report.scanFindings.lines.isEmpty())
         sections << report.scanFindings;
+    if (!report.growth.lines.isEmpty())
+        sections << report.growth;
     return sections << report.today << termStarts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/obstetrics/dating.h"
 #include "calc/obstetrics/dating_summary.h"
+#include "calc/obstetrics/pregnancy_growth.h"
 #include "calc/time/regional_settings.h"
 #include "ui/summary/summarytimeline.h"
 
@@ -23,6 +24,9 @@ struct ReportLine {
     const char *id = "";
     // Shown on amber in the window: the value alone says it.
     bool warning = false;
+    // The label of its own that shows it in the window ("efwValue_2"); empty
+    // for a line shown among others.
+    QString name = {};
 };
 
 struct ReportDate {
@@ -75,6 +79,10 @@ struct SummaryReport {
     // Twins, later scans as growth checks, advice on a measurement: empty
     // without such scans.
     ReportSection scanFindings;
+    // What the scans from 14+0 on say of the fetus's size and growth against
+    // the chosen standard: the weight, its size, its change and the twins'
+    // difference, visit by visit. Empty without such scans.
+    ReportSection growth;
     // Every scan as the inputs list it: "Ultrason 2: 20.10.2026, HC 175 mm
     // (Hadlock): 20+0".
     QStringList scans;
@@ -92,7 +100,7 @@ struct SummaryReport {
 
 // The sections of label and value, in reading order: what the text and the
 // HTML show between the due date and the schedule. The scan findings only
-// when there are any.
+// when there are any, and the growth too.
 QList<ReportSection> LabelledSections(const SummaryReport &report);
 
 // The summary's name, its window title and its heading.
@@ -122,6 +130,8 @@ QString PatientNameCaption();
 // "Nuvelta 1.0.0.0 · 09.11.2026 tarihinde hazırlandı".
 QString MadeByLine(const SummaryReport &report);
 
-// The report of a summary made at `madeAt`, its dates in the user's format.
+// The report of a summary made at `madeAt`, its dates in the user's format;
+// `growth` read by the summary's due date.
 SummaryReport MakeSummaryReport(const nuvelta::dating::DatingSummary &summary,
-                                const QDateTime &madeAt, const nuvelta::RegionalSettings &settings);
+                                const nuvelta::PregnancyGrowth &growth, const QDateTime &madeAt,
+                                const nuvelta::RegionalSettings &settings);

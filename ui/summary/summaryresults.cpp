@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -83,6 +84,13 @@ SummaryResults::SummaryResults(QWidget *parent)
     lines->addWidget(scanFindings_);
     dueDates_.form->addRow(explained);
 
+    // Not a form: its lines come and go with the scans, and a form's hidden
+    // rows are what Qt 6.4 mismeasures.
+    growthGroup_ = new QGroupBox;
+    growthGroup_->setObjectName(QStringLiteral("growthGroup"));
+    new QVBoxLayout(growthGroup_);
+    growthGroup_->hide();
+
     today_ = newSection("todayGroup");
     for (const char *id : {"ageToday", "trimester", "termStatus"})
         addField(today_, id);
@@ -106,8 +114,9 @@ SummaryResults::SummaryResults(QWidget *parent)
     schedule->addWidget(scheduleTable_);
 
     for (QWidget *part :
-         {static_cast<QWidget *>(dueDates_.group), static_cast<QWidget *>(today_.group),
-          static_cast<QWidget *>(termStarts_.group), static_cast<QWidget *>(scheduleGroup_)})
+         {static_cast<QWidget *>(dueDates_.group), static_cast<QWidget *>(growthGroup_),
+          static_cast<QWidget *>(today_.group), static_cast<QWidget *>(termStarts_.group),
+          static_cast<QWidget *>(scheduleGroup_)})
         column->addWidget(part);
 }
 
@@ -180,6 +189,7 @@ void SummaryResults::show(const SummaryReport &report)
         findings << line.label + QStringLiteral(": ") + line.value;
     scanFindings_->setText(findings.join(QLatin1Char('\n')));
     scanFindings_->setVisible(!findings.isEmpty());
+    showGrowth(report.growth);
     showSection(today_, report.today);
     termStarts_.group->setTitle(report.termStartsTitle);
     for (qsizetype i = 0; i < termStartFields_.size() && i < report.termStarts.size(); ++i) {
@@ -213,6 +223,52 @@ void SummaryResults::showSection(const Section &section, const ReportSection &li
             ShowFormRow(section.form, field, shown.contains(field));
 }
 
+QLabel *SummaryResults::growthLabel(int index)
+{
+    while (growthLabels_.size() <= index) {
+        growthLabels_ << WrappedLabel("");
+        growthGroup_->layout()->addWidget(growthLabels_.last());
+    }
+    return growthLabels_[index];
+}
+
+void SummaryResults::showGrowth(const ReportSection &growth)
+{
+    growthGroup_->setTitle(growth.title);
+    int used = 0;
+    QString caption;
+    const auto show = [this, &used](const QString &text, const QString &name, bool caption,
+                                    bool hint) {
+        QLabel *label = growthLabel(used++);
+        label->setObjectName(name);
+        label->setText(text);
+        if (label->font().bold() != caption) {
+            QFont font = label->font();
+            font.setBold(caption);
+            label->setFont(font);
+        }
+        // The amber of the dating's hints; the style reads the property
+        // only when the label is polished again.
+        if (label->property("hint").toBool() != hint) {
+            label->setProperty("hint", hint);
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+        }
+        label->show();
+    };
+    for (const ReportLine &line : growth.lines) {
+        if (line.label != caption) {
+            caption = line.label;
+            show(caption, QStringLiteral("growthCaption"), true, false);
+        }
+        show(line.value, line.name.isEmpty() ? QStringLiteral("growthLine") : line.name, false,
+             line.warning);
+    }
+    for (int i = used; i < growthLabels_.size(); ++i)
+        growthLabels_[i]->hide();
+    growthGroup_->setVisible(used > 0);
+}
+
 void SummaryResults::clear()
 {
     for (QWidget *field : std::as_const(byId_)) {
@@ -228,6 +284,7 @@ void SummaryResults::clear()
         field->clear();
     datingReason_->clear();
     scanFindings_->clear();
+    showGrowth({});
     ShowFormRow(today_.form, byId_.value(QStringLiteral("birthToday")), false);
     scheduleTable_->setRowCount(0);
     shownSchedule_.clear();

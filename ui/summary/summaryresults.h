@@ -43,10 +43,16 @@ private:
     void fillSchedule(const QList<ReportScheduleRow> &rows);
     void showTiming(QTableWidgetItem *cell, nuvelta::dating::Timing timing) const;
     void fitScheduleHeight();
+    // A label for each line, a caption above each visit's; labels kept from
+    // the last time are reused.
+    void showGrowth(const ReportSection &growth);
+    QLabel *growthLabel(int index);
 
     Section dueDates_;
     QLabel *datingReason_;
     QLabel *scanFindings_; // twins and later scans, a line each
+    QGroupBox *growthGroup_;
+    QList<QLabel *> growthLabels_; // in the group's order; those past the lines hidden
     Section today_;
     Section termStarts_;
     QGroupBox *scheduleGroup_;

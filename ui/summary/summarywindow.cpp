@@ -269,8 +269,8 @@ void SummaryWindow::recompute()
     showDisagreement(record, today);
     try {
         const DatingSummary summary = Summarize(DatingInputsOf(record, today), today);
-        report_ =
-            MakeSummaryReport(summary, MomentOf(*services_.clock), services_.regionalSettings);
+        report_ = MakeSummaryReport(summary, nuvelta::ReadGrowth(record, summary.choice.dueDate),
+                                    MomentOf(*services_.clock), services_.regionalSettings);
         error_->hide();
         timeline_->show(report_->timeline);
         results_->show(*report_);

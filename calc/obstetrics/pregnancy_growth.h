@@ -1,0 +1,72 @@
+#pragma once
+
+#include "fetal_weight.h"
+#include "growth.h"
+#include "growth_assessment.h"
+#include "pregnancy_record.h"
+
+#include <optional>
+#include <vector>
+
+// What a record's scans say of the fetus's growth, read against the standard
+// and the weight formula the record chose: each measurement that does not
+// date its visit, the estimated weight, its size, its change since an
+// earlier scan and, for twins, the difference between them. Growth is read
+// at the age by the due date that holds, never by the scan's own
+// measurement, and only from 14+0 on: before that a scan dates.
+namespace nuvelta {
+
+// The standards start at 14+0 (Papageorghiou 2014; Kiserud 2017).
+inline constexpr int GrowthReadFromDay = 7 * 14;
+
+struct MeasureReading {
+    GrowthMeasure measure;
+    double millimetres;
+    std::optional<GrowthCentile> centile; // none outside the chart's days
+    GrowthChartDays chart;
+};
+
+struct WeightReading {
+    FetalWeight weight;
+    std::optional<GrowthCentile> centile; // none outside the chart's days
+    GrowthChartDays chart;
+    // WHO's weight chart read for a weight another formula estimated than
+    // the one it was built with (WhoEfwChartFormula, HC + AC + FL).
+    bool otherFormulaThanChart;
+};
+
+// One fetus at one visit.
+struct FetusGrowth {
+    std::vector<MeasureReading> measures; // in the order the window lists them
+    std::optional<WeightReading> weight;  // when the formula has what it needs
+    std::optional<FetalSize> acSize;
+    std::optional<FetalSize> weightSize;
+    // Against the latest earlier visit at least two weeks before that read
+    // the same measure: AC first, then the weight.
+    std::vector<GrowthChange> changes;
+};
+
+struct VisitGrowth {
+    int visit; // the index of the record's scan
+    dating::Date date;
+    int gestationalDays; // by the due date that holds
+    FetusGrowth first;
+    std::optional<FetusGrowth> second; // a twin visit
+    // Twins whose weights both have a centile.
+    std::optional<TwinGrowth> twins;
+};
+
+struct PregnancyGrowth {
+    GrowthStandard standard;
+    EfwFormula formula;
+    // Every counting visit from 14+0 on, by date (a day's visits in their
+    // order).
+    std::vector<VisitGrowth> visits;
+};
+
+// The weight takes every measurement typed, the one that dates the visit
+// included; the centiles are read only for the others. `record` must be one
+// Validate takes.
+PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date dueDate);
+
+} // namespace nuvelta

@@ -1,0 +1,345 @@
+#include "calc/obstetrics/pregnancy_growth.h"
+
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The expected centiles are worked by hand from Papageorghiou 2014's AC
+// equations (mean −81.3243 + 11.6772·GA − 0.000561865·GA³) and the weights
+// from Hadlock 1985's formulas with Stirnemann 2020's chart, to the
+// precision the cases need; the charts' own tables are checked where they
+// are tested.
+namespace nuvelta {
+namespace {
+
+using dating::Chorionicity;
+using dating::Date;
+using dating::Measure;
+using dating::PregnancyRecord;
+using dating::ScanVisit;
+
+const Date LastPeriod = Date{std::chrono::year{2026} / 6 / 1}; // due 08.03.2027
+
+Date AtDay(int days)
+{
+    return LastPeriod + std::chrono::days{days};
+}
+
+constexpr int Weeks(int weeks, int days = 0)
+{
+    return 7 * weeks + days;
+}
+
+// A visit with the head, abdomen and femur (and BPD when given); the head
+// dates it unless another choice is made.
+ScanVisit Biometry(int day, double bpd, double hc, double ac, double fl)
+{
+    ScanVisit scan{.date = AtDay(day)};
+    if (bpd > 0)
+        scan.millimetres[Measure::BPD] = bpd;
+    scan.millimetres[Measure::HC] = hc;
+    scan.millimetres[Measure::AC] = ac;
+    scan.millimetres[Measure::FL] = fl;
+    return scan;
+}
+
+PregnancyRecord WithScans(std::vector<ScanVisit> scans)
+{
+    PregnancyRecord record{.lastPeriod = LastPeriod};
+    ScanVisit crl{.date = AtDay(Weeks(11))};
+    crl.millimetres[Measure::CRL] = 45;
+    scans.insert(scans.begin(), crl);
+    record.scans = std::move(scans);
+    return record;
+}
+
+Date DueDate()
+{
+    return AtDay(280);
+}
+
+std::vector<VisitGrowth> Read(const PregnancyRecord &record, Date dueDate)
+{
+    const PregnancyGrowth growth = ReadGrowth(record, dueDate);
+    EXPECT_EQ(growth.standard, record.growthStandard);
+    EXPECT_EQ(growth.formula, record.efwFormula);
+    return growth.visits;
+}
+
+const MeasureReading *Reading(const FetusGrowth &fetus, GrowthMeasure measure)
+{
+    for (const MeasureReading &reading : fetus.measures)
+        if (reading.measure == measure)
+            return &reading;
+    return nullptr;
+}
+
+// At 24+0 BPD 61.4, HC 219.1 and FL 41.9 mm are the INTERGROWTH-21st means;
+// at 34+0 BPD 87.9, HC 308.1 and FL 63.1 mm.
+struct SizeCase {
+    const char *name;
+    int day;
+    double ac;
+    double acCentile;
+    std::optional<FetalSize> acSize;
+    double grams; // Hadlock BPD + HC + AC + FL
+    double weightCentile;
+    std::optional<FetalSize> weightSize;
+};
+
+class VisitSizes : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(VisitSizes, read_each_undated_measurement_and_the_weight_with_its_size)
+{
+    const SizeCase &c = GetParam();
+    const bool early = c.day < Weeks(30);
+    const std::vector<VisitGrowth> visits =
+        Read(WithScans({early ? Biometry(c.day, 61.4, 219.1, c.ac, 41.9)
+                              : Biometry(c.day, 87.9, 308.1, c.ac, 63.1)}),
+             DueDate());
+    ASSERT_EQ(visits.size(), 1u) << "the 11+0 crown–rump scan is not read";
+    const VisitGrowth &visit = visits.front();
+    EXPECT_EQ(visit.visit, 1);
+    EXPECT_EQ(visit.gestationalDays, c.day);
+    // The head dates the visit: its centile is not read.
+    std::vector<GrowthMeasure> read;
+    for (const MeasureReading &reading : visit.first.measures)
+        read.push_back(reading.measure);
+    EXPECT_EQ(read, (std::vector{GrowthMeasure::BPD, GrowthMeasure::AC, GrowthMeasure::FL}));
+    const MeasureReading *ac = Reading(visit.first, GrowthMeasure::AC);
+    ASSERT_NE(ac, nullptr);
+    ASSERT_TRUE(ac->centile);
+    EXPECT_NEAR(ac->centile->centile, c.acCentile, 0.05);
+    EXPECT_EQ(visit.first.acSize, c.acSize);
+    ASSERT_TRUE(visit.first.weight);
+    // The weight takes the dating head too.
+    EXPECT_EQ(visit.first.weight->weight.hadlockVariant, HadlockVariant::BpdHcAcFl);
+    EXPECT_NEAR(visit.first.weight->weight.grams, c.grams, 0.5);
+    ASSERT_TRUE(visit.first.weight->centile);
+    EXPECT_NEAR(visit.first.weight->centile->centile, c.weightCentile, 0.05);
+    EXPECT_EQ(visit.first.weightSize, c.weightSize);
+    EXPECT_FALSE(visit.second);
+    EXPECT_TRUE(visit.first.changes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intergrowth, VisitSizes,
+    ::testing::Values(SizeCase{"ac_on_the_mean_at_24_0", Weeks(24), 191.2, 50.16, std::nullopt,
+                               633.8, 52.57, std::nullopt},
+                      SizeCase{"ac_below_the_3rd_at_34_0", Weeks(34), 255.8, 0.62,
+                               FetalSize::FgrCriterion, 1792.4, 4.34, FetalSize::Small},
+                      SizeCase{"ac_between_the_3rd_and_10th", Weeks(34), 270.9, 6.65,
+                               FetalSize::Small, 1944.3, 15.47, std::nullopt},
+                      SizeCase{"ac_above_the_90th", Weeks(34), 316.3, 93.32, FetalSize::Large,
+                               2483.3, 86.28, std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A due date set a week later puts the same scan at 23+0: AC 191.2 mm, the
+// mean at 24+0, is then the 88th centile (z +1,19), not the 50th.
+TEST(GrowthAge, is_the_age_by_the_due_date_that_holds)
+{
+    const std::vector<VisitGrowth> visits =
+        Read(WithScans({Biometry(Weeks(24), 61.4, 219.1, 191.2, 41.9)}),
+             DueDate() + std::chrono::days{7});
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits.front().gestationalDays, Weeks(23));
+    const MeasureReading *ac = Reading(visits.front().first, GrowthMeasure::AC);
+    ASSERT_TRUE(ac && ac->centile);
+    EXPECT_NEAR(ac->centile->centile, 88.37, 0.05);
+    EXPECT_NEAR(ac->centile->z, 1.19, 0.005);
+}
+
+// Outside the chart's days nothing is extrapolated; before 14+0 nothing is
+// read at all. INTERGROWTH-21st's measurements end at 40+0, its chart of
+// Hadlock's weight at 41+0, WHO's charts at 40+0.
+struct CoverCase {
+    const char *name;
+    GrowthStandard standard;
+    int day;
+    bool visitRead;
+    bool acCentile;
+    bool weightCentile;
+};
+
+class GrowthChartDaysCases : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(GrowthChartDaysCases, leave_a_week_outside_them_without_a_centile)
+{
+    const CoverCase &c = GetParam();
+    PregnancyRecord record = WithScans({Biometry(c.day, 87.9, 308.1, 293.6, 63.1)});
+    record.growthStandard = c.standard;
+    const std::vector<VisitGrowth> visits = Read(record, DueDate());
+    ASSERT_EQ(visits.size(), c.visitRead ? 1u : 0u);
+    if (!c.visitRead)
+        return;
+    const MeasureReading *ac = Reading(visits.front().first, GrowthMeasure::AC);
+    ASSERT_NE(ac, nullptr);
+    EXPECT_EQ(ac->centile.has_value(), c.acCentile);
+    EXPECT_EQ(ac->chart.last, Weeks(40));
+    ASSERT_TRUE(visits.front().first.weight);
+    EXPECT_EQ(visits.front().first.weight->centile.has_value(), c.weightCentile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standards, GrowthChartDaysCases,
+    ::testing::Values(
+        CoverCase{"day_before_14_0", GrowthStandard::Intergrowth21st, Weeks(13, 6), false, false,
+                  false},
+        CoverCase{"on_14_0", GrowthStandard::Intergrowth21st, Weeks(14), true, true, false},
+        CoverCase{"intergrowth_on_40_0", GrowthStandard::Intergrowth21st, Weeks(40), true, true,
+                  true},
+        CoverCase{"intergrowth_on_40_1", GrowthStandard::Intergrowth21st, Weeks(40, 1), true, false,
+                  true},
+        CoverCase{"who_on_40_0", GrowthStandard::Who, Weeks(40), true, true, true},
+        CoverCase{"who_on_40_1", GrowthStandard::Who, Weeks(40, 1), true, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// AC at 24+0 z +0,50 (69,1.) then at 34+0 z −1,50 (6,7.): a fall of 62,5
+// centiles seen after 32+0 carries the hint; the same fall from 20+0 to
+// 30+0 is shown without it; scans 13 days apart are not compared.
+struct ChangeCase {
+    const char *name;
+    int earlierDay;
+    double earlierAc;
+    int laterDay;
+    double laterAc;
+    bool changed;
+    bool hint;
+    double earlierCentile;
+    double laterCentile;
+};
+
+class AcChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(AcChanges, compare_with_the_latest_scan_two_weeks_before)
+{
+    const ChangeCase &c = GetParam();
+    // BPD left out: only the AC and FL are read; the weight's change is
+    // checked on its own below.
+    const std::vector<VisitGrowth> visits =
+        Read(WithScans({Biometry(c.laterDay, 0, 300, c.laterAc, 60),
+                        Biometry(c.earlierDay, 0, 200, c.earlierAc, 35)}),
+             DueDate());
+    ASSERT_EQ(visits.size(), 2u);
+    EXPECT_EQ(visits[0].gestationalDays, c.earlierDay) << "by date, not by the record's order";
+    EXPECT_EQ(visits[0].visit, 2);
+    EXPECT_TRUE(visits[0].first.changes.empty());
+    const std::vector<GrowthChange> &changes = visits[1].first.changes;
+    const auto ac = std::find_if(changes.begin(), changes.end(), [](const GrowthChange &change) {
+        return change.measure == GrowthMeasure::AC;
+    });
+    ASSERT_EQ(ac != changes.end(), c.changed);
+    if (!c.changed)
+        return;
+    EXPECT_EQ(ac->earlier.gestationalDays, c.earlierDay);
+    EXPECT_NEAR(ac->earlier.centile, c.earlierCentile, 0.05);
+    EXPECT_EQ(ac->later.gestationalDays, c.laterDay);
+    EXPECT_NEAR(ac->later.centile, c.laterCentile, 0.05);
+    EXPECT_EQ(ac->hint, c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gordijn2016, AcChanges,
+                         ::testing::Values(ChangeCase{"fall_seen_after_32_0", Weeks(24), 195.9,
+                                                      Weeks(34), 270.9, true, true, 69.14, 6.65},
+                                           ChangeCase{"same_fall_before_32_0", Weeks(20), 151.5,
+                                                      Weeks(30), 235.3, true, false, 68.97, 6.68},
+                                           ChangeCase{"thirteen_days_apart", Weeks(24), 195.9,
+                                                      Weeks(25, 6), 200.0, false, false, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GrowthChanges, skip_a_scan_too_close_for_the_one_before_it)
+{
+    // 24+0, 33+0, 34+0: the 34+0 scan is compared with 24+0, the latest one
+    // two weeks before it.
+    const std::vector<VisitGrowth> visits = Read(
+        WithScans({Biometry(Weeks(24), 0, 200, 195.9, 40), Biometry(Weeks(33), 0, 300, 280, 60),
+                   Biometry(Weeks(34), 0, 305, 270.9, 62)}),
+        DueDate());
+    ASSERT_EQ(visits.size(), 3u);
+    ASSERT_FALSE(visits[2].first.changes.empty());
+    EXPECT_EQ(visits[2].first.changes.front().measure, GrowthMeasure::AC);
+    EXPECT_EQ(visits[2].first.changes.front().earlier.gestationalDays, Weeks(24));
+    // The weight follows the abdomen, Hadlock HC + AC + FL on Stirnemann
+    // 2020's chart.
+    EXPECT_EQ(visits[2].first.changes.back().measure, GrowthMeasure::EFW);
+}
+
+// Twins at 30+0, both dated by the head (278.4 mm): the first's AC 253.8
+// and FL 55.5 mm weigh 1.423 g (46,8.), the second's AC 215.0 and FL 49.0 mm
+// 992 g (0,02.): a discordance of 30,3 % and the second below the 3rd.
+TEST(TwinVisitGrowth, reads_each_fetus_and_their_discordance)
+{
+    ScanVisit twins = Biometry(Weeks(30), 0, 278.4, 253.8, 55.5);
+    twins.twins = true;
+    twins.secondFetus[Measure::HC] = 278.4;
+    twins.secondFetus[Measure::AC] = 215.0;
+    twins.secondFetus[Measure::FL] = 49.0;
+    PregnancyRecord record = WithScans({twins});
+    record.chorionicity = Chorionicity::MonochorionicDiamniotic;
+    const std::vector<VisitGrowth> visits = Read(record, DueDate());
+    ASSERT_EQ(visits.size(), 1u);
+    const VisitGrowth &visit = visits.front();
+    ASSERT_TRUE(visit.second);
+    EXPECT_FALSE(Reading(*visit.second, GrowthMeasure::HC)) << "the head dates both";
+    ASSERT_TRUE(Reading(*visit.second, GrowthMeasure::AC));
+    EXPECT_EQ(visit.second->acSize, FetalSize::FgrCriterion);
+    ASSERT_TRUE(visit.first.weight && visit.second->weight);
+    EXPECT_EQ(visit.second->weight->weight.hadlockVariant, HadlockVariant::HcAcFl);
+    EXPECT_NEAR(visit.first.weight->weight.grams, 1423.1, 0.5);
+    EXPECT_NEAR(visit.second->weight->weight.grams, 991.6, 0.5);
+    ASSERT_TRUE(visit.twins);
+    EXPECT_DOUBLE_EQ(visit.twins->discordancePercent, 30.3);
+    EXPECT_TRUE(visit.twins->discordant);
+    EXPECT_TRUE(visit.twins->oneBelowThird);
+    EXPECT_TRUE(visit.twins->selectiveFgr);
+    EXPECT_EQ(visit.twins->contributoryListed, 4);
+    EXPECT_EQ(visit.twins->contributoryFound, 3);
+}
+
+// WHO built its weight chart with Hadlock's HC + AC + FL: any other weight
+// read against it is marked; INTERGROWTH-21st has a chart for each formula.
+struct ChartFormulaCase {
+    const char *name;
+    GrowthStandard standard;
+    EfwFormula formula;
+    double bpd; // 0 for none
+    bool other;
+};
+
+class WeightCharts : public ::testing::TestWithParam<ChartFormulaCase> {};
+
+TEST_P(WeightCharts, mark_a_weight_read_on_another_formulas_chart)
+{
+    const ChartFormulaCase &c = GetParam();
+    PregnancyRecord record = WithScans({Biometry(Weeks(30), c.bpd, 278.4, 253.8, 55.5)});
+    record.growthStandard = c.standard;
+    record.efwFormula = c.formula;
+    const std::vector<VisitGrowth> visits = Read(record, DueDate());
+    ASSERT_EQ(visits.size(), 1u);
+    ASSERT_TRUE(visits.front().first.weight);
+    EXPECT_EQ(visits.front().first.weight->otherFormulaThanChart, c.other);
+    ASSERT_TRUE(visits.front().first.weight->centile);
+    EXPECT_EQ(visits.front().first.weight->centile->zBetweenQuantiles,
+              c.standard == GrowthStandard::Who);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kiserud2017, WeightCharts,
+    ::testing::Values(ChartFormulaCase{"who_hadlock_hc_ac_fl", GrowthStandard::Who,
+                                       EfwFormula::Hadlock, 0, false},
+                      ChartFormulaCase{"who_hadlock_with_bpd", GrowthStandard::Who,
+                                       EfwFormula::Hadlock, 78.9, true},
+                      ChartFormulaCase{"who_intergrowth_weight", GrowthStandard::Who,
+                                       EfwFormula::Intergrowth21st, 0, true},
+                      ChartFormulaCase{"intergrowth_hadlock_with_bpd",
+                                       GrowthStandard::Intergrowth21st, EfwFormula::Hadlock, 78.9,
+                                       false},
+                      ChartFormulaCase{"intergrowth_own_weight", GrowthStandard::Intergrowth21st,
+                                       EfwFormula::Intergrowth21st, 0, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace nuvelta
