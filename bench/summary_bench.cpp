@@ -94,8 +94,8 @@ void SummaryWindowOfThreeScans(benchmark::State &state)
     window->recompute();
     // Twins, the hint that their larger CRL (34 mm) is below the 45 mm twins
     // are dated from, why a femur length alone does not date, two growth
-    // checks and the femur's centile at 24+2.
-    if (window->report().scanFindings.lines.size() != 6)
+    // checks and the head's and the femur's centiles.
+    if (window->report().scanFindings.lines.size() != 7)
         qFatal("the summary did not take the three scans");
     // Each call types another measurement: the second fetus's size, 34.0 to
     // 35.0 mm (the findings change, the dates stay), or the first scan's,

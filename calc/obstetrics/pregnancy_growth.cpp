@@ -151,7 +151,8 @@ std::optional<TwinFetus> AsTwin(const FetusGrowth &fetus)
 
 } // namespace
 
-PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date dueDate)
+PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date dueDate,
+                           std::optional<int> datingVisit)
 {
     const Reader reader(record.growthStandard, record.efwFormula);
     std::vector<VisitGrowth> visits;
@@ -162,14 +163,19 @@ PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date d
         const int days = dating::GestationalAgeDays(dueDate, *scan.date);
         if (days < GrowthReadFromDay)
             continue;
+        const bool datesThePregnancy = datingVisit == static_cast<int>(index);
+        const std::vector<Measure> all(dating::MeasuresInOrder.begin(),
+                                       dating::MeasuresInOrder.end());
         VisitGrowth visit{static_cast<int>(index),
                           *scan.date,
                           days,
-                          reader.fetus(days, scan.millimetres, dating::GrowthMeasures(scan)),
+                          reader.fetus(days, scan.millimetres,
+                                       datesThePregnancy ? dating::GrowthMeasures(scan) : all),
                           std::nullopt,
                           std::nullopt};
         if (scan.twins) {
-            visit.second = reader.fetus(days, scan.secondFetus, Undated(scan));
+            visit.second =
+                reader.fetus(days, scan.secondFetus, datesThePregnancy ? Undated(scan) : all);
             const auto first = AsTwin(visit.first);
             const auto second = AsTwin(*visit.second);
             if (first && second)

@@ -10,7 +10,7 @@
 
 // What a record's scans say of the fetus's growth, read against the standard
 // and the weight formula the record chose: each measurement that does not
-// date its visit, the estimated weight, its size, its change since an
+// date the pregnancy, the estimated weight, its size, its change since an
 // earlier scan and, for twins, the difference between them. Growth is read
 // at the age by the due date that holds, never by the scan's own
 // measurement, and only from 14+0 on: before that a scan dates.
@@ -64,9 +64,13 @@ struct PregnancyGrowth {
     std::vector<VisitGrowth> visits;
 };
 
-// The weight takes every measurement typed, the one that dates the visit
-// included; the centiles are read only for the others. `record` must be one
-// Validate takes.
-PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date dueDate);
+// The weight takes every measurement typed. A centile is read for every
+// measurement but those that gave the due date that holds (of the record's
+// scan `datingVisit`, when a scan dates the pregnancy): measured against
+// itself, such a measurement would sit on the 50th centile by construction.
+// A later visit's own dating choice only names the age it shows, so its
+// measurements are all read. `record` must be one Validate takes.
+PregnancyGrowth ReadGrowth(const dating::PregnancyRecord &record, dating::Date dueDate,
+                           std::optional<int> datingVisit);
 
 } // namespace nuvelta

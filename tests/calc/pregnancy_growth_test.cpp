@@ -61,12 +61,22 @@ Date DueDate()
     return AtDay(280);
 }
 
-std::vector<VisitGrowth> Read(const PregnancyRecord &record, Date dueDate)
+// The crown–rump scan WithScans puts first dates the pregnancy unless told.
+std::vector<VisitGrowth> Read(const PregnancyRecord &record, Date dueDate,
+                              std::optional<int> datingVisit = 0)
 {
-    const PregnancyGrowth growth = ReadGrowth(record, dueDate);
+    const PregnancyGrowth growth = ReadGrowth(record, dueDate, datingVisit);
     EXPECT_EQ(growth.standard, record.growthStandard);
     EXPECT_EQ(growth.formula, record.efwFormula);
     return growth.visits;
+}
+
+std::vector<GrowthMeasure> Read(const FetusGrowth &fetus)
+{
+    std::vector<GrowthMeasure> read;
+    for (const MeasureReading &reading : fetus.measures)
+        read.push_back(reading.measure);
+    return read;
 }
 
 const MeasureReading *Reading(const FetusGrowth &fetus, GrowthMeasure measure)
@@ -104,11 +114,10 @@ TEST_P(VisitSizes, read_each_undated_measurement_and_the_weight_with_its_size)
     const VisitGrowth &visit = visits.front();
     EXPECT_EQ(visit.visit, 1);
     EXPECT_EQ(visit.gestationalDays, c.day);
-    // The head dates the visit: its centile is not read.
-    std::vector<GrowthMeasure> read;
-    for (const MeasureReading &reading : visit.first.measures)
-        read.push_back(reading.measure);
-    EXPECT_EQ(read, (std::vector{GrowthMeasure::BPD, GrowthMeasure::AC, GrowthMeasure::FL}));
+    // The head names the visit's age but does not date the pregnancy: it is
+    // read too.
+    EXPECT_EQ(Read(visit.first), (std::vector{GrowthMeasure::BPD, GrowthMeasure::HC,
+                                              GrowthMeasure::AC, GrowthMeasure::FL}));
     const MeasureReading *ac = Reading(visit.first, GrowthMeasure::AC);
     ASSERT_NE(ac, nullptr);
     ASSERT_TRUE(ac->centile);
@@ -267,7 +276,7 @@ TEST(GrowthChanges, skip_a_scan_too_close_for_the_one_before_it)
     EXPECT_EQ(visits[2].first.changes.back().measure, GrowthMeasure::EFW);
 }
 
-// Twins at 30+0, both dated by the head (278.4 mm): the first's AC 253.8
+// Twins at 30+0, both with the head 278.4 mm: the first's AC 253.8
 // and FL 55.5 mm weigh 1.423 g (46,8.), the second's AC 215.0 and FL 49.0 mm
 // 992 g (0,02.): a discordance of 30,3 % and the second below the 3rd.
 TEST(TwinVisitGrowth, reads_each_fetus_and_their_discordance)
@@ -283,7 +292,7 @@ TEST(TwinVisitGrowth, reads_each_fetus_and_their_discordance)
     ASSERT_EQ(visits.size(), 1u);
     const VisitGrowth &visit = visits.front();
     ASSERT_TRUE(visit.second);
-    EXPECT_FALSE(Reading(*visit.second, GrowthMeasure::HC)) << "the head dates both";
+    ASSERT_TRUE(Reading(*visit.second, GrowthMeasure::HC)) << "the crown–rump length dates";
     ASSERT_TRUE(Reading(*visit.second, GrowthMeasure::AC));
     EXPECT_EQ(visit.second->acSize, FetalSize::FgrCriterion);
     ASSERT_TRUE(visit.first.weight && visit.second->weight);
@@ -340,6 +349,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartFormulaCase{"intergrowth_own_weight", GrowthStandard::Intergrowth21st,
                                        EfwFormula::Intergrowth21st, 0, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The measurement that gave the due date that holds would read as the 50th
+// centile against its own age: the visit that dates the pregnancy reads only
+// its others, for both fetuses.
+TEST(DatingVisitGrowth, leaves_the_measurement_that_dates_the_pregnancy_unread)
+{
+    PregnancyRecord record{.lastPeriod = LastPeriod};
+    ScanVisit twins = Biometry(Weeks(20), 47.0, 175.0, 150.0, 33.0);
+    twins.twins = true;
+    twins.secondFetus = twins.millimetres;
+    record.scans = {twins, Biometry(Weeks(30), 0, 278.4, 253.8, 55.5)};
+
+    const std::vector<VisitGrowth> visits = Read(record, DueDate(), 0);
+    ASSERT_EQ(visits.size(), 2u);
+    const std::vector undatedByHead{GrowthMeasure::BPD, GrowthMeasure::AC, GrowthMeasure::FL};
+    EXPECT_EQ(Read(visits[0].first), undatedByHead);
+    ASSERT_TRUE(visits[0].second);
+    EXPECT_EQ(Read(*visits[0].second), undatedByHead);
+    EXPECT_EQ(Read(visits[1].first),
+              (std::vector{GrowthMeasure::HC, GrowthMeasure::AC, GrowthMeasure::FL}));
+
+    const std::vector<VisitGrowth> byLastPeriod = Read(record, DueDate(), std::nullopt);
+    EXPECT_EQ(Read(byLastPeriod[0].first), (std::vector{GrowthMeasure::BPD, GrowthMeasure::HC,
+                                                        GrowthMeasure::AC, GrowthMeasure::FL}));
+}
 
 } // namespace
 } // namespace nuvelta

@@ -90,8 +90,8 @@ TEST_F(SummaryGrowth, later_scans_show_centiles_weight_size_and_change)
         << label("summaryError").toStdString();
     EXPECT_EQ(field("chosenDueDate"), Short(DueDate));
 
-    // Each centile under its measurement's age, the head that dates its
-    // visit without one; nothing for the crown–rump scan.
+    // Each centile under its measurement's age; nothing for the crown–rump
+    // scan that dates the pregnancy.
     const QStringList findings = label("scanFindings").split(QLatin1Char('\n'));
     const auto at = [&findings](const QString &text) {
         for (qsizetype i = 0; i < findings.size(); ++i)
@@ -105,7 +105,11 @@ TEST_F(SummaryGrowth, later_scans_show_centiles_weight_size_and_change)
         QStringLiteral("esas alınan doğum tarihine göre 20+0")));
     EXPECT_GE(at(AcBelowTheThird), 1);
     EXPECT_GE(at(QStringLiteral("FL 39,4 mm — 51. persentil")), 1);
-    EXPECT_EQ(at(QStringLiteral("HC 172,5 mm —")), -1);
+    // The head names the visit's age but the crown–rump length dates the
+    // pregnancy: the head is read too.
+    ASSERT_GE(at(QStringLiteral("HC 172,5 mm — 51. persentil")), 1);
+    EXPECT_TRUE(findings[at(QStringLiteral("HC 172,5 mm — 51. persentil")) - 1].contains(
+        QStringLiteral("HC 172,5 mm (Hadlock)")));
     EXPECT_EQ(at(QStringLiteral("CRL 45 mm —")), -1);
 
     EXPECT_EQ(label("efwValue_2"), WeightAt20);

@@ -269,8 +269,13 @@ void SummaryWindow::recompute()
     showDisagreement(record, today);
     try {
         const DatingSummary summary = Summarize(DatingInputsOf(record, today), today);
-        report_ = MakeSummaryReport(summary, nuvelta::ReadGrowth(record, summary.choice.dueDate),
-                                    MomentOf(*services_.clock), services_.regionalSettings);
+        const std::optional<int> datingVisit =
+            summary.choice.source == DueDateSource::Ultrasound && summary.inputs.ultrasound
+                ? std::optional(summary.inputs.ultrasound->visit)
+                : std::nullopt;
+        report_ = MakeSummaryReport(
+            summary, nuvelta::ReadGrowth(record, summary.choice.dueDate, datingVisit),
+            MomentOf(*services_.clock), services_.regionalSettings);
         error_->hide();
         timeline_->show(report_->timeline);
         results_->show(*report_);
