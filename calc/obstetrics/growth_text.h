@@ -34,6 +34,8 @@ std::string EfwMethodText(const FetalWeight &weight);
 // so that it never reads past a limit it has not reached (9,6 is "9."), "<1."
 // and ">99." at the ends; z to two decimals with a true minus, or a plus.
 std::string CentileText(const GrowthCentile &centile);
+// The whole number CentileText shows, 0 for "<1." and 100 for ">99.".
+int WholeCentile(double centile);
 
 // "AC 238 mm — 10. persentil (z −1,28), INTERGROWTH-21st"; without a centile,
 // the chart's weeks: "AC 238 mm — INTERGROWTH-21st bu haftayı kapsamıyor
