@@ -4,6 +4,7 @@
 #include "calc/obstetrics/dating_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
+#include "ui/summary/growthchart.h"
 #include "ui/summary/summaryinputs.h"
 #include "ui/summary/summarylook.h"
 #include "ui/summary/summaryresults.h"
@@ -271,6 +272,11 @@ void SummaryWindow::recompute()
         const DatingSummary summary = Summarize(DatingInputsOf(record, today), today);
         report_ =
             MakeSummaryReport(summary, MomentOf(*services_.clock), services_.regionalSettings);
+        // INTERGROWTH-21st and Hadlock's weight, the defaults, until the
+        // record keeps the user's choice of them.
+        report_->growthCharts = MakeGrowthCharts(record, summary.choice.dueDate,
+                                                 nuvelta::GrowthStandard::Intergrowth21st,
+                                                 nuvelta::EfwFormula::Hadlock);
         error_->hide();
         timeline_->show(report_->timeline);
         results_->show(*report_);
