@@ -153,7 +153,7 @@ std::vector<GrowthChart> GrowthCharts(const dating::PregnancyRecord &record, dat
                          });
         for (double centile : GrowthChartCentiles(standard)) {
             GrowthChartCurve curve{centile, {}};
-            for (int days = GrowthChartAxis.first; days <= GrowthChartAxis.last; ++days)
+            for (int days = GrowthChartAxis.first; days <= GrowthChartAxis.last; days += 7)
                 if (const auto value = ValueAt(chart, days, centile))
                     curve.samples.push_back({days, *value});
             chart.curves.push_back(std::move(curve));

@@ -29,7 +29,9 @@ struct GrowthChartSample {
 
 struct GrowthChartCurve {
     double centile;
-    // A sample a day over the days the standard covers within the axis.
+    // A sample at each whole week the standard covers within the axis: the
+    // curves bend slowly enough for a week, and the summary recomputes them
+    // with every change typed.
     std::vector<GrowthChartSample> samples;
 };
 

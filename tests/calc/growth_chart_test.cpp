@@ -261,7 +261,7 @@ struct SpanCase {
 
 class ChartSpan : public ::testing::TestWithParam<SpanCase> {};
 
-TEST_P(ChartSpan, curves_run_over_the_standards_days_within_the_axis_and_never_cross)
+TEST_P(ChartSpan, curves_run_weekly_over_the_standards_days_within_the_axis_and_never_cross)
 {
     const SpanCase &row = GetParam();
     PregnancyRecord record;
@@ -273,17 +273,16 @@ TEST_P(ChartSpan, curves_run_over_the_standards_days_within_the_axis_and_never_c
     const auto chart = std::find_if(charts.begin(), charts.end(),
                                     [&](const GrowthChart &c) { return c.measure == row.measure; });
     ASSERT_NE(chart, charts.end());
-    const std::size_t days = static_cast<std::size_t>(row.lastDay - row.firstDay + 1);
+    const std::size_t weeks = static_cast<std::size_t>(row.lastDay - row.firstDay) / 7 + 1;
     for (const GrowthChartCurve &curve : chart->curves) {
-        ASSERT_EQ(curve.samples.size(), days) << curve.centile;
-        EXPECT_EQ(curve.samples.front().gestationalDays, row.firstDay);
-        EXPECT_EQ(curve.samples.back().gestationalDays, row.lastDay);
+        ASSERT_EQ(curve.samples.size(), weeks) << curve.centile;
+        for (std::size_t w = 0; w < weeks; ++w)
+            EXPECT_EQ(curve.samples[w].gestationalDays, row.firstDay + 7 * static_cast<int>(w));
     }
-    for (std::size_t d = 0; d < days; ++d)
+    for (std::size_t w = 0; w < weeks; ++w)
         for (std::size_t i = 1; i < chart->curves.size(); ++i)
-            ASSERT_LT(chart->curves[i - 1].samples[d].value, chart->curves[i].samples[d].value)
-                << "day " << row.firstDay + static_cast<int>(d) << ", centile "
-                << chart->curves[i].centile;
+            ASSERT_LT(chart->curves[i - 1].samples[w].value, chart->curves[i].samples[w].value)
+                << "week " << w << ", centile " << chart->curves[i].centile;
 }
 
 INSTANTIATE_TEST_SUITE_P(

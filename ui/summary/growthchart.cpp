@@ -141,12 +141,37 @@ QPolygonF CurveLine(const GrowthChartData &data, const QRectF &plot,
     return line;
 }
 
-// The area between two curves, for a band.
-QPolygonF Band(const QPolygonF &lower, const QPolygonF &upper)
+// A smooth line through the weekly samples (a Catmull-Rom spline as Bézier
+// segments), on from where the path stands.
+void AddSmooth(QPainterPath &path, const QPolygonF &points)
 {
-    QPolygonF band = lower;
-    for (auto at = upper.crbegin(); at != upper.crend(); ++at)
-        band << *at;
+    const qsizetype last = points.size() - 1;
+    for (qsizetype i = 0; i < last; ++i) {
+        const QPointF before = points[std::max<qsizetype>(i - 1, 0)];
+        const QPointF after = points[std::min(i + 2, last)];
+        path.cubicTo(points[i] + (points[i + 1] - before) / 6,
+                     points[i + 1] - (after - points[i]) / 6, points[i + 1]);
+    }
+}
+
+QPainterPath Smooth(const QPolygonF &points)
+{
+    QPainterPath path;
+    if (points.isEmpty())
+        return path;
+    path.moveTo(points.constFirst());
+    AddSmooth(path, points);
+    return path;
+}
+
+// The area between two curves, for a band.
+QPainterPath Band(const QPolygonF &lower, const QPolygonF &upper)
+{
+    QPainterPath band = Smooth(lower);
+    QPolygonF back(upper.crbegin(), upper.crend());
+    band.lineTo(back.constFirst());
+    AddSmooth(band, back);
+    band.closeSubpath();
     return band;
 }
 
@@ -173,7 +198,7 @@ QList<qreal> LabelHeights(const QList<QPolygonF> &curves, qreal lineHeight)
 {
     QList<qreal> heights;
     for (const QPolygonF &curve : curves)
-        heights << (curve.isEmpty() ? 0 : curve.constLast().y());
+        heights << curve.constLast().y();
     const qsizetype middle = heights.size() / 2;
     for (qsizetype i = middle + 1; i < heights.size(); ++i)
         heights[i] = std::min(heights[i], heights[i - 1] - lineHeight);
@@ -269,12 +294,12 @@ void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartDa
     for (const nuvelta::GrowthChartCurve &curve : data.chart.curves)
         curves << CurveLine(data, plot, curve);
     painter.setPen(Qt::NoPen);
-    if (curves.size() == 5) {
-        painter.setBrush(Look::GrowthOuterBand);
-        painter.drawPolygon(Band(curves[0], curves[4]));
-        painter.setBrush(Look::GrowthInnerBand);
-        painter.drawPolygon(Band(curves[1], curves[3]));
-    }
+    // Every chart has its five curves (GrowthChartCentiles), each over some
+    // weeks of the axis.
+    painter.setBrush(Look::GrowthOuterBand);
+    painter.drawPath(Band(curves[0], curves[4]));
+    painter.setBrush(Look::GrowthInnerBand);
+    painter.drawPath(Band(curves[1], curves[3]));
 
     // The grid: a line every two weeks and every value step, labelled every
     // four weeks and every step.
@@ -310,11 +335,9 @@ void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartDa
     painter.setBrush(Qt::NoBrush);
     const QList<qreal> ends = LabelHeights(curves, geometry.small.height());
     for (qsizetype i = 0; i < curves.size(); ++i) {
-        if (curves[i].isEmpty())
-            continue;
         painter.setPen(CurvePen(static_cast<std::size_t>(i),
                                 static_cast<std::size_t>(curves.size()), geometry.thin));
-        painter.drawPolyline(curves[i]);
+        painter.drawPath(Smooth(curves[i]));
         painter.setPen(style.text);
         painter.drawText(QRectF(curves[i].constLast().x() + 0.2 * geometry.line,
                                 ends[i] - geometry.line, 4 * geometry.line, 2 * geometry.line),
