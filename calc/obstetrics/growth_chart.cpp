@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
 
 namespace nuvelta {
 
@@ -29,6 +30,34 @@ std::optional<GrowthCentile> CentileOf(const GrowthChart &chart, int days, doubl
     if (chart.standard == GrowthStandard::Who)
         return WhoCentile(chart.measure, days, value);
     return IntergrowthCentile(chart.measure, chart.formula, days, value);
+}
+
+// A chart's curves depend on nothing typed: each set is worked out once,
+// the first time it is drawn, since reading a centile's value off a standard
+// is the slow part of a recompute. The formula matters only to the weight.
+const std::vector<GrowthChartCurve> &CurvesOf(const GrowthChart &chart)
+{
+    constexpr std::size_t Standards = 2;
+    constexpr std::size_t Formulas = 2;
+    constexpr std::size_t Slots = GrowthChartMeasures.size() * Standards * Formulas;
+    static std::array<std::once_flag, Slots> done;
+    static std::array<std::vector<GrowthChartCurve>, Slots> curves;
+    const std::size_t formula =
+        chart.measure == GrowthMeasure::EFW ? static_cast<std::size_t>(chart.formula) : 0;
+    const std::size_t slot = (static_cast<std::size_t>(chart.measure) * Standards +
+                              static_cast<std::size_t>(chart.standard)) *
+                                 Formulas +
+                             formula;
+    std::call_once(done[slot], [&] {
+        for (double centile : GrowthChartCentiles(chart.standard)) {
+            GrowthChartCurve curve{centile, {}};
+            for (int days = GrowthChartAxis.first; days <= GrowthChartAxis.last; days += 7)
+                if (const auto value = ValueAt(chart, days, centile))
+                    curve.samples.push_back({days, *value});
+            curves[slot].push_back(std::move(curve));
+        }
+    });
+    return curves[slot];
 }
 
 std::optional<double> ValueOf(const dating::FetalMillimetres &fetus, GrowthMeasure measure,
@@ -151,13 +180,7 @@ std::vector<GrowthChart> GrowthCharts(const dating::PregnancyRecord &record, dat
                              return a.fetus != b.fetus ? a.fetus < b.fetus
                                                        : a.gestationalDays < b.gestationalDays;
                          });
-        for (double centile : GrowthChartCentiles(standard)) {
-            GrowthChartCurve curve{centile, {}};
-            for (int days = GrowthChartAxis.first; days <= GrowthChartAxis.last; days += 7)
-                if (const auto value = ValueAt(chart, days, centile))
-                    curve.samples.push_back({days, *value});
-            chart.curves.push_back(std::move(curve));
-        }
+        chart.curves = CurvesOf(chart);
         charts.push_back(std::move(chart));
     }
     return charts;

@@ -271,4 +271,39 @@ TEST_F(SummaryGrowthCharts, the_copied_html_holds_a_picture_of_each_chart_with_i
               QStringLiteral("AC: 20+1'de 43. persentil, 23+0'da 4. persentil; düşüş"));
 }
 
+// WHO publishes no 3rd or 97th centile: its chart names the 2.5th and
+// 97.5th it draws in their place; the weight's chart names its formula.
+TEST(GrowthChartCaptions, name_the_centiles_drawn_and_the_standard)
+{
+    using namespace std::chrono;
+    nuvelta::dating::PregnancyRecord record;
+    const nuvelta::dating::Date lastPeriod = sys_days{2026y / June / 1};
+    record.lastPeriod = lastPeriod;
+    nuvelta::dating::ScanVisit visit;
+    visit.date = lastPeriod + days{7 * 24};
+    visit.millimetres[nuvelta::dating::Measure::AC] = 200;
+    visit.millimetres[nuvelta::dating::Measure::FL] = 44;
+    record.scans = {visit};
+    const struct {
+        nuvelta::GrowthStandard standard;
+        QStringList curves;
+        QString weight;
+    } cases[] = {{nuvelta::GrowthStandard::Who,
+                  {"2,5", "10", "50", "90", "97,5"},
+                  QStringLiteral("WHO, Hadlock")},
+                 {nuvelta::GrowthStandard::Intergrowth21st,
+                  {"3", "10", "50", "90", "97"},
+                  QStringLiteral("INTERGROWTH-21st, Hadlock")}};
+    for (const auto &c : cases) {
+        const QList<GrowthChartData> charts = MakeGrowthCharts(
+            record, lastPeriod + days{280}, c.standard, nuvelta::EfwFormula::Hadlock);
+        ASSERT_EQ(charts.size(), 3);
+        EXPECT_EQ(charts[0].title, QStringLiteral("AC (mm)"));
+        EXPECT_EQ(charts[0].curveLabels, c.curves);
+        EXPECT_EQ(charts[2].title, QStringLiteral("TFA (g)"));
+        EXPECT_EQ(charts[2].objectName, QStringLiteral("growthChart_EFW"));
+        EXPECT_EQ(charts[2].standard, c.weight);
+    }
+}
+
 } // namespace
