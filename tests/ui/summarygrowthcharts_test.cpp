@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <vector>
 
@@ -189,6 +190,18 @@ TEST_F(SummaryGrowthCharts, each_scan_is_a_dot_at_its_age_and_value)
     ASSERT_NE(view, nullptr);
     ExpectDotsAt(view, {{7 * 20 + 1, 148}, {7 * 23, 165}},
                  {Look::GrowthFirstFetus, Look::GrowthFirstFetus});
+    // The window and every chart, for the screenshots.
+    if (const QString folder = qEnvironmentVariable("NUVELTA_GROWTH_CHART_SHOTS");
+        !folder.isEmpty()) {
+        for (const QString &kind : AllKinds)
+            EXPECT_TRUE(in(QStringLiteral("growthChart_") + kind)
+                            ->grab()
+                            .save(QStringLiteral("%1/growthChart_%2.png").arg(folder, kind)));
+        in<QScrollArea>(QStringLiteral("summaryResultsScroll"))
+            ->ensureWidgetVisible(in(QStringLiteral("growthChartGroup")));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/summary-window.png")));
+    }
 }
 
 TEST_F(SummaryGrowthCharts, the_second_twin_is_a_dot_of_its_own_shape_and_colour)

@@ -286,8 +286,14 @@ void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartDa
     painter.setPen(style.text);
     const QRectF titleRow(area.left(), area.top(), area.width(), 1.4 * geometry.line);
     painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, data.title);
-    painter.setFont(style.font);
-    painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter, data.standard);
+    // The standard in the room the title leaves, cut short in a narrow chart.
+    const QFont small = Geometry::Small(style.font);
+    painter.setFont(small);
+    const qreal room = area.width() -
+                       QFontMetricsF(bold, painter.device()).horizontalAdvance(data.title) -
+                       0.5 * geometry.line;
+    painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
+                     geometry.small.elidedText(data.standard, Qt::ElideRight, room));
 
     painter.fillRect(plot, Look::PaperBackground);
     QList<QPolygonF> curves;
@@ -303,8 +309,6 @@ void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartDa
 
     // The grid: a line every two weeks and every value step, labelled every
     // four weeks and every step.
-    const QFont small = Geometry::Small(style.font);
-    painter.setFont(small);
     const auto &axis = nuvelta::GrowthChartAxis;
     for (int week = axis.first / 7; week <= axis.last / 7; week += 2) {
         const qreal x = Place(data, plot, 7 * week, data.low).x();
