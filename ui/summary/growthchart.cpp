@@ -193,8 +193,9 @@ QPen CurvePen(std::size_t index, std::size_t count, qreal thin)
 
 // Where each curve's name stands beside its end: the outer curves run close
 // where the chart ends, so from the 50th outwards each name keeps a line of
-// the small font from the one before.
-QList<qreal> LabelHeights(const QList<QPolygonF> &curves, qreal lineHeight)
+// the small font from the one before; none rises above the plot's top into
+// the title.
+QList<qreal> LabelHeights(const QList<QPolygonF> &curves, qreal lineHeight, qreal top)
 {
     QList<qreal> heights;
     for (const QPolygonF &curve : curves)
@@ -204,6 +205,12 @@ QList<qreal> LabelHeights(const QList<QPolygonF> &curves, qreal lineHeight)
         heights[i] = std::min(heights[i], heights[i - 1] - lineHeight);
     for (qsizetype i = middle - 1; i >= 0; --i)
         heights[i] = std::max(heights[i], heights[i + 1] + lineHeight);
+    const qsizetype highest = heights.size() - 1;
+    if (heights[highest] < top + lineHeight / 2) {
+        heights[highest] = top + lineHeight / 2;
+        for (qsizetype i = highest - 1; i >= 0; --i)
+            heights[i] = std::max(heights[i], heights[i + 1] + lineHeight);
+    }
     return heights;
 }
 
@@ -337,7 +344,7 @@ void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartDa
 
     // The curves, each named at its end.
     painter.setBrush(Qt::NoBrush);
-    const QList<qreal> ends = LabelHeights(curves, geometry.small.height());
+    const QList<qreal> ends = LabelHeights(curves, geometry.small.height(), plot.top());
     for (qsizetype i = 0; i < curves.size(); ++i) {
         painter.setPen(CurvePen(static_cast<std::size_t>(i),
                                 static_cast<std::size_t>(curves.size()), geometry.thin));
