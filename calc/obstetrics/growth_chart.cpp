@@ -34,7 +34,8 @@ std::optional<GrowthCentile> CentileOf(const GrowthChart &chart, int days, doubl
 
 // A chart's curves depend on nothing typed: each set is worked out once,
 // the first time it is drawn, since reading a centile's value off a standard
-// is the slow part of a recompute. The formula matters only to the weight.
+// is what a recompute would otherwise spend its time on. The formula
+// matters only to the weight.
 const std::vector<GrowthChartCurve> &CurvesOf(const GrowthChart &chart)
 {
     constexpr std::size_t Standards = 2;

@@ -233,12 +233,12 @@ TEST_F(SummaryGrowthCharts, the_pdf_draws_the_charts_on_a_second_page)
     EXPECT_TRUE(first.contains(Short(DueDate))) << first.toStdString();
     EXPECT_FALSE(first.contains(QStringLiteral("Büyüme eğrileri")));
     const QString second = PdfPage(path, 2);
-    for (const QString &part :
+    for (const QString &text :
          {QStringLiteral("Büyüme eğrileri"), QStringLiteral("HC (mm)"), QStringLiteral("BPD (mm)"),
           QStringLiteral("AC (mm)"), QStringLiteral("FL (mm)"), QStringLiteral("TFA (g)"),
           QStringLiteral("INTERGROWTH-21st"), QStringLiteral("97"),
           QStringLiteral("AC: 20+1'de 43. persentil, 23+0'da 4. persentil; düşüş")})
-        EXPECT_TRUE(second.contains(part)) << part.toStdString() << " in " << second.toStdString();
+        EXPECT_TRUE(second.contains(text)) << text.toStdString() << " in " << second.toStdString();
     // Drawn, not a picture: no image on the page.
     const QString images =
         OutputOf(QStringLiteral("pdfimages"),
