@@ -34,12 +34,12 @@ std::string SignedHundredths(double value)
 // 97th centile. The ends are open: "<1.", ">99.".
 std::string WholeCentileText(double centile)
 {
-    if (centile < 1)
+    const int whole = WholeCentile(centile);
+    if (whole < 1)
         return "<1.";
-    if (centile > 99)
+    if (whole > 99)
         return ">99.";
-    const double whole = centile < 50 ? std::floor(centile) : std::ceil(centile);
-    return std::to_string(static_cast<int>(whole)) + ".";
+    return std::to_string(whole) + ".";
 }
 
 // A published quantile as it is named: "2,5.", "97,5.", "10.".
@@ -145,6 +145,15 @@ std::string EfwMethodText(const FetalWeight &weight)
         return "Hadlock: AC, FL";
     }
     return {};
+}
+
+int WholeCentile(double centile)
+{
+    if (centile < 1)
+        return 0;
+    if (centile > 99)
+        return 100;
+    return static_cast<int>(centile < 50 ? std::floor(centile) : std::ceil(centile));
 }
 
 std::string CentileText(const GrowthCentile &centile)

@@ -37,6 +37,8 @@ std::string EfwMethodText(const FetalWeight &weight);
 // kantiller arasından)"; beyond its outermost quantile only the side is
 // known: "2,5. persentilin altında", "97,5. persentilin üstünde".
 std::string CentileText(const GrowthCentile &centile);
+// The whole number CentileText shows, 0 for "<1." and 100 for ">99.".
+int WholeCentile(double centile);
 
 // "AC 238 mm — 10. persentil (z −1,28), INTERGROWTH-21st"; without a centile,
 // the chart's weeks: "AC 238 mm — INTERGROWTH-21st bu haftayı kapsamıyor

@@ -7,6 +7,7 @@ std::unique_ptr<QMimeData> SummaryMimeData(const SummaryReport &report)
 {
     auto data = std::make_unique<QMimeData>();
     data->setText(SummaryPlainText(report));
-    data->setHtml(SummaryHtml(report, TimelinePng(report.timeline, CopiedTimelineWidth)));
+    data->setHtml(SummaryHtml(report, TimelinePng(report.timeline, CopiedTimelineWidth),
+                              GrowthChartPngs(report)));
     return data;
 }

@@ -113,38 +113,89 @@ QString SummaryHtmlBody(const SummaryReport &report)
     return Document(report, BodyContent(report));
 }
 
-QString SummaryHtml(const SummaryReport &report, const QByteArray &timelinePng)
+namespace {
+
+constexpr qreal PictureRatio = 2;
+
+// A picture at twice its shown size, as its tag shows it.
+QString Picture(const QByteArray &png, const QString &description)
 {
-    QString picture;
-    if (!timelinePng.isEmpty()) {
-        const QImage image = QImage::fromData(timelinePng, "PNG");
-        picture = QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" "
-                                 "height=\"%3\" alt=\"%4\"></p>\n")
-                      .arg(QString::fromLatin1(timelinePng.toBase64()))
-                      .arg(image.width() / 2)
-                      .arg(image.height() / 2)
-                      .arg(Escaped(report.timeline.description));
-    }
-    return Document(report, HeadContent(report) + picture + BodyContent(report));
+    const QImage image = QImage::fromData(png, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\" "
+                          "alt=\"%4\">")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(static_cast<int>(image.width() / PictureRatio))
+        .arg(static_cast<int>(image.height() / PictureRatio))
+        .arg(Escaped(description));
 }
 
-QByteArray TimelinePng(const TimelineData &timeline, int width)
+QFont PictureFont()
 {
-    constexpr qreal Ratio = 2;
     QFont font = QApplication::font();
     font.setPointSizeF(9);
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const int height = static_cast<int>(std::ceil(TimelineHeight(timeline, font, &probe)));
-    QImage image(QSize(width, height) * Ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(Ratio);
+    return font;
+}
+
+// Paints `paint` on white into a picture `width` × `height` at twice the
+// resolution.
+template <typename Paint> QByteArray Png(int width, int height, Paint paint)
+{
+    QImage image(QSize(width, height) * PictureRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(PictureRatio);
     image.fill(Look::PaperBackground);
     {
         QPainter painter(&image);
-        PaintTimeline(painter, QRectF(0, 0, width, height), timeline, PaperTimelineStyle(font));
+        paint(painter, QRectF(0, 0, width, height));
     }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+} // namespace
+
+QString SummaryHtml(const SummaryReport &report, const QByteArray &timelinePng,
+                    const QList<QByteArray> &growthChartPngs)
+{
+    QString picture;
+    if (!timelinePng.isEmpty())
+        picture =
+            QStringLiteral("<p>%1</p>\n").arg(Picture(timelinePng, report.timeline.description));
+    QString charts;
+    for (qsizetype i = 0; i < growthChartPngs.size() && i < report.growthCharts.size(); ++i)
+        charts += QStringLiteral("<p>%1</p>\n")
+                      .arg(Picture(growthChartPngs[i], report.growthCharts[i].description));
+    if (!charts.isEmpty())
+        charts = Element("h2", GrowthChartsTitle()) + charts;
+    return Document(report, HeadContent(report) + picture + BodyContent(report) + charts);
+}
+
+QByteArray TimelinePng(const TimelineData &timeline, int width)
+{
+    const QFont font = PictureFont();
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int height = static_cast<int>(std::ceil(TimelineHeight(timeline, font, &probe)));
+    return Png(width, height, [&](QPainter &painter, const QRectF &area) {
+        PaintTimeline(painter, area, timeline, PaperTimelineStyle(font));
+    });
+}
+
+QByteArray GrowthChartPng(const GrowthChartData &chart, int width)
+{
+    const QFont font = PictureFont();
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int height = static_cast<int>(std::ceil(GrowthChartHeight(chart, font, &probe, width)));
+    return Png(width, height, [&](QPainter &painter, const QRectF &area) {
+        PaintGrowthChart(painter, area, chart, PaperGrowthChartStyle(font));
+    });
+}
+
+QList<QByteArray> GrowthChartPngs(const SummaryReport &report)
+{
+    QList<QByteArray> pngs;
+    for (const GrowthChartData &chart : report.growthCharts)
+        pngs << GrowthChartPng(chart, CopiedGrowthChartWidth);
+    return pngs;
 }

@@ -4,6 +4,7 @@
 #include "calc/obstetrics/dating_summary.h"
 #include "calc/obstetrics/pregnancy_growth.h"
 #include "calc/time/regional_settings.h"
+#include "ui/summary/growthchart.h"
 #include "ui/summary/summarytimeline.h"
 
 #include <QDate>
@@ -96,6 +97,9 @@ struct SummaryReport {
     // Painted above the dates on the page and in the window; no lines of
     // its own in the text.
     TimelineData timeline;
+    // One for each measurement a scan has; on a page of their own in print,
+    // pictures in the copy. None without such scans.
+    QList<GrowthChartData> growthCharts;
 };
 
 // The sections of label and value, in reading order: what the text and the

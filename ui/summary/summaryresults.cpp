@@ -1,5 +1,6 @@
 #include "ui/summary/summaryresults.h"
 
+#include "ui/summary/growthchartview.h"
 #include "ui/summary/scheduletable.h"
 #include "ui/widgets/formrows.h"
 #include "ui/widgets/looks.h"
@@ -113,10 +114,12 @@ SummaryResults::SummaryResults(QWidget *parent)
     connect(scheduleTable_, &ScheduleTable::rowsFitted, this, &SummaryResults::fitScheduleHeight);
     schedule->addWidget(scheduleTable_);
 
+    growthCharts_ = new GrowthChartsView;
+
     for (QWidget *part :
          {static_cast<QWidget *>(dueDates_.group), static_cast<QWidget *>(growthGroup_),
           static_cast<QWidget *>(today_.group), static_cast<QWidget *>(termStarts_.group),
-          static_cast<QWidget *>(scheduleGroup_)})
+          static_cast<QWidget *>(scheduleGroup_), static_cast<QWidget *>(growthCharts_)})
         column->addWidget(part);
 }
 
@@ -198,6 +201,7 @@ void SummaryResults::show(const SummaryReport &report)
     }
     scheduleGroup_->setTitle(report.scheduleTitle);
     fillSchedule(report.schedule);
+    growthCharts_->show(report.growthCharts);
 }
 
 // Each line goes to the field of its id; a field whose line the report
@@ -288,6 +292,7 @@ void SummaryResults::clear()
     ShowFormRow(today_.form, byId_.value(QStringLiteral("birthToday")), false);
     scheduleTable_->setRowCount(0);
     shownSchedule_.clear();
+    growthCharts_->show({});
 }
 
 // Only the rows that changed are written and measured again: typing in the

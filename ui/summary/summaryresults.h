@@ -10,12 +10,13 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class GrowthChartsView;
 class ScheduleTable;
 class QTableWidgetItem;
 
 // What the dating summary says, laid out from its report: the due dates and
 // the reason, today, the days from which a birth falls in each category and
-// the schedule. Every caption and value comes from the report; this only
+// the schedule, then the growth charts. Every caption and value comes from the report; this only
 // places them.
 class SummaryResults : public QWidget {
     Q_OBJECT
@@ -57,6 +58,7 @@ private:
     Section termStarts_;
     QGroupBox *scheduleGroup_;
     ScheduleTable *scheduleTable_;
+    GrowthChartsView *growthCharts_;
     QHash<QString, QWidget *> byId_;     // the field or warning of each report line
     QList<QLineEdit *> termStartFields_; // in the report's order
     QList<ReportScheduleRow> shownSchedule_;

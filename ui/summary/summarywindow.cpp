@@ -4,6 +4,7 @@
 #include "calc/obstetrics/dating_text.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
+#include "ui/summary/growthchart.h"
 #include "ui/summary/summaryinputs.h"
 #include "ui/summary/summarylook.h"
 #include "ui/summary/summaryresults.h"
@@ -276,6 +277,8 @@ void SummaryWindow::recompute()
         report_ = MakeSummaryReport(
             summary, nuvelta::ReadGrowth(record, summary.choice.dueDate, datingVisit),
             MomentOf(*services_.clock), services_.regionalSettings);
+        report_->growthCharts = MakeGrowthCharts(record, summary.choice.dueDate,
+                                                 record.growthStandard, record.efwFormula);
         error_->hide();
         timeline_->show(report_->timeline);
         results_->show(*report_);

@@ -57,4 +57,16 @@ inline const QColor TimelineNow(0xe6, 0x9f, 0x00);
 inline const QColor TimelineToday(0xd5, 0x5e, 0x00);
 inline const QColor TimelineScan(0x00, 0x9e, 0x73);
 
+// The growth charts: on white, the centile bands pale blue (between the 3rd
+// and 97th the paler), their curves one dark blue told apart by their
+// strokes (the 50th solid and thick, the 10th and 90th dashed, the 3rd and
+// 97th dotted) and named at their ends; each scan a dark-ringed dot of the
+// Okabe-Ito set, the second of twins a triangle of another.
+inline const QColor GrowthOuterBand(0xe4, 0xee, 0xf8);
+inline const QColor GrowthInnerBand(0xc6, 0xdb, 0xef);
+inline const QColor GrowthCurve(0x1f, 0x3f, 0x8f);
+inline const QColor GrowthGrid(0xd0, 0xd0, 0xd0);
+inline const QColor GrowthFirstFetus(0xd5, 0x5e, 0x00);
+inline const QColor GrowthSecondFetus(0xcc, 0x79, 0xa7);
+
 } // namespace Look

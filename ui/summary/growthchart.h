@@ -1,0 +1,75 @@
+#pragma once
+
+#include "calc/obstetrics/growth_chart.h"
+#include "calc/obstetrics/pregnancy_record.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPalette;
+
+// A growth chart as the reader sees it: the chart's curves and points with
+// their captions already written. The window, the page, the PDF and the
+// copied picture all paint it with PaintGrowthChart.
+struct GrowthChartData {
+    nuvelta::GrowthChart chart;
+    QString objectName;      // "growthChart_AC"
+    QString title;           // "AC (mm)", "TFA (g)"
+    QString standard;        // "INTERGROWTH-21st", "WHO"; for the weight its formula too
+    QStringList curveLabels; // each curve's centile at its end: "3", … "97"; "2,5" on WHO's
+    QString name;            // what a screen reader calls it: "Büyüme eğrisi: AC"
+    QString description;     // GrowthChartDescription
+    // The value axis: from `low` to `high`, a line every `step`.
+    double low = 0;
+    double high = 1;
+    double step = 1;
+    bool twins = false; // a legend tells the fetuses' shapes apart
+};
+
+// What the summary charts: each measurement of the record's dated scans
+// against `standard`, the weight by `formula`, each scan at its age by
+// `dueDate`.
+QList<GrowthChartData> MakeGrowthCharts(const nuvelta::dating::PregnancyRecord &record,
+                                        nuvelta::dating::Date dueDate,
+                                        nuvelta::GrowthStandard standard,
+                                        nuvelta::EfwFormula formula);
+
+// The heading of the charts in the window and on the page.
+QString GrowthChartsTitle();
+
+// How it is painted: the font of its captions and the colours of text and
+// frame; the plot is white, its bands, curves and dots take Look's colours.
+struct GrowthChartStyle {
+    QFont font;
+    QColor text;
+    QColor frame;
+};
+// On the desktop: the widget's font and palette.
+GrowthChartStyle ScreenGrowthChartStyle(const QFont &font, const QPalette &palette);
+// On paper (print, PDF, the copied picture): black on white.
+GrowthChartStyle PaperGrowthChartStyle(const QFont &font);
+
+// The height a chart `width` wide takes in the font, measured on `device`.
+qreal GrowthChartHeight(const GrowthChartData &data, const QFont &font, const QPaintDevice *device,
+                        qreal width);
+// Paints it into `area`; leaves the painter as it found it.
+void PaintGrowthChart(QPainter &painter, const QRectF &area, const GrowthChartData &data,
+                      const GrowthChartStyle &style);
+
+// Where PaintGrowthChart draws in `area`, measured on `device`: the plot
+// (14+0 at its left edge, 40+0 at its right, `low` at its bottom, `high` at
+// its top) and the centre of each of the chart's points, in their order.
+struct GrowthChartPlaces {
+    QRectF plot;
+    QList<QPointF> dots;
+};
+GrowthChartPlaces PlaceGrowthChart(const GrowthChartData &data, const GrowthChartStyle &style,
+                                   const QPaintDevice *device, const QRectF &area);

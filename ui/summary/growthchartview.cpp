@@ -1,0 +1,85 @@
+#include "ui/summary/growthchartview.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int NarrowestWidth = 200;
+constexpr int UsualWidth = 300;
+constexpr int ChartsInRow = 2;
+
+} // namespace
+
+GrowthChartView::GrowthChartView(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void GrowthChartView::show(const GrowthChartData &data)
+{
+    const bool twins = data.twins != data_.twins;
+    data_ = data;
+    setObjectName(data_.objectName);
+    setAccessibleName(data_.name);
+    setAccessibleDescription(data_.description);
+    if (twins)
+        updateGeometry();
+    update();
+    QWidget::show();
+}
+
+QSize GrowthChartView::sizeHint() const
+{
+    return {UsualWidth,
+            static_cast<int>(std::ceil(GrowthChartHeight(data_, font(), this, UsualWidth)))};
+}
+
+QSize GrowthChartView::minimumSizeHint() const
+{
+    return {NarrowestWidth, sizeHint().height()};
+}
+
+void GrowthChartView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintGrowthChart(painter, QRectF(rect()), data_, ScreenGrowthChartStyle(font(), palette()));
+}
+
+void GrowthChartView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+GrowthChartsView::GrowthChartsView(QWidget *parent)
+    : QGroupBox(GrowthChartsTitle(), parent)
+{
+    setObjectName(QStringLiteral("growthChartGroup"));
+    auto *grid = new QGridLayout(this);
+    for (std::size_t i = 0; i < nuvelta::GrowthChartMeasures.size(); ++i) {
+        auto *view = new GrowthChartView;
+        view->hide();
+        grid->addWidget(view, static_cast<int>(i) / ChartsInRow, static_cast<int>(i) % ChartsInRow);
+        views_ << view;
+    }
+    hide();
+}
+
+// The charts fill the grid in their order, so that none leaves a gap.
+void GrowthChartsView::show(const QList<GrowthChartData> &charts)
+{
+    for (qsizetype i = 0; i < views_.size(); ++i) {
+        if (i < charts.size()) {
+            views_[i]->show(charts[i]);
+        } else {
+            views_[i]->hide();
+            views_[i]->setObjectName(QString());
+        }
+    }
+    setVisible(!charts.isEmpty());
+}
