@@ -4,6 +4,7 @@
 #include "ui/summary/summaryprefill.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -53,6 +54,20 @@ public:
     void SummaryButton2Click();
     void SummaryButton3Click();
 
+    // The record in the file at `path` in the dating summary, beside this
+    // window as its buttons open it, or in the summary already open. A file
+    // that cannot be read ends in the error box and opens no window.
+    void openRecord(const QString &path);
+    // The program's arguments as QCoreApplication::arguments() gives them,
+    // its own name first: the one record file the desktop passes when the
+    // user opens it with Nuvelta.
+    void openCommandLine(const QStringList &arguments);
+
+protected:
+    // A file dragged from the file manager opens as openRecord opens it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     using Handler = void (THeaderFooterwithNavigation::*)();
 
@@ -68,6 +83,7 @@ private:
     QString shortDate(nuvelta::DateTimeValue moment) const;
     QDate today() const;
     void openSummary(const SummaryPrefill &values);
+    void showSummary(bool wasShown);
     void showUltrasoundFooter();
     void recomputeForNewDay();
     void placeBesideThisWindow(QWidget *other);
