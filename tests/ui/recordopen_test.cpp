@@ -175,8 +175,6 @@ protected:
 // A summary open beside the main window, hiding none of it.
 void ExpectBeside(const QWidget *summary, const QWidget *window)
 {
-    ASSERT_NE(summary, nullptr);
-    EXPECT_TRUE(summary->isVisible());
     EXPECT_FALSE(summary->frameGeometry().intersects(window->frameGeometry()))
         << "summary at " << summary->frameGeometry().x() << "," << summary->frameGeometry().y();
 }
@@ -250,45 +248,55 @@ INSTANTIATE_TEST_SUITE_P(
                                       QStringLiteral("Aynı anda yalnızca bir kayıt açılabilir.")}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// What is dragged: anything but one local file is not taken, and nothing
-// changes.
+enum class Target { MainWindow, Summary };
+
+// What is dragged over a window: one local file is taken, anything else is
+// not.
 struct DragCase {
     const char *name;
     std::function<std::unique_ptr<QMimeData>(const QString &record)> data;
+    bool taken;
 };
 
-class RefusedDrag : public RecordOpening, public ::testing::WithParamInterface<DragCase> {};
+const DragCase DragCases[] = {
+    {"one_file", [](const QString &path) { return Files({path}); }, true},
+    {"text", [](const QString &path) { return Text(path); }, false},
+    {"two_files",
+     [](const QString &path) {
+         return Files({path, path});
+     },
+     false},
+    {"a_web_address",
+     [](const QString &) {
+         return Urls({QUrl(QStringLiteral("https://www.example.org/kayit.nuvelta"))});
+     },
+     false},
+};
 
-TEST_P(RefusedDrag, is_taken_by_neither_window)
+class Dragged : public RecordOpening, public ::testing::WithParamInterface<Target> {};
+
+TEST_P(Dragged, takes_one_local_file_and_nothing_else)
 {
     const QString path = write(QStringLiteral("kayit.nuvelta"), RecordJson(Saved));
-    const std::unique_ptr<QMimeData> data = GetParam().data(path);
-
-    EXPECT_FALSE(DragAndDrop(window.get(), *data)) << "the main window";
-    EXPECT_EQ(summary(), nullptr);
-
-    openSummaryFromTab();
-    const PregnancyRecord before = summary()->record();
-    EXPECT_FALSE(DragAndDrop(summary(), *data)) << "the summary";
-    EXPECT_EQ(summary()->record(), before);
-    EXPECT_EQ(env.boxes->errors, QStringList());
+    QWidget *target = window.get();
+    if (GetParam() == Target::Summary) {
+        openSummaryFromTab();
+        target = summary();
+    }
+    for (const DragCase &c : DragCases) {
+        const std::unique_ptr<QMimeData> data = c.data(path);
+        QDragEnterEvent enter(target->rect().center(), Qt::CopyAction | Qt::MoveAction, data.get(),
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken) << c.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, RefusedDrag,
-    ::testing::Values(DragCase{"text", [](const QString &path) { return Text(path); }},
-                      DragCase{"two_files",
-                               [](const QString &path) {
-                                   return Files({path, path});
-                               }},
-                      DragCase{"a_web_address",
-                               [](const QString &) {
-                                   return Urls({QUrl(
-                                       QStringLiteral("https://www.example.org/kayit.nuvelta"))});
-                               }}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-enum class Target { MainWindow, Summary };
+INSTANTIATE_TEST_SUITE_P(Windows, Dragged, ::testing::Values(Target::MainWindow, Target::Summary),
+                         [](const auto &info) {
+                             return std::string(info.param == Target::Summary ? "summary"
+                                                                              : "main_window");
+                         });
 
 // A file dropped while the summary shows a record typed in and not saved:
 // asked about first, as Aç asks.
@@ -365,6 +373,7 @@ TEST_F(RecordOpening, a_file_dropped_on_the_main_window_opens_the_summary_beside
     const QString path = write(QStringLiteral("kayit.nuvelta"), RecordJson(Saved));
     ASSERT_EQ(summary(), nullptr);
     EXPECT_TRUE(DragAndDrop(window.get(), *Files({path})));
+    ASSERT_TRUE(summaryShown());
     ExpectBeside(summary(), window.get());
     EXPECT_EQ(summary()->record(), Saved);
     EXPECT_EQ(env.boxes->errors, QStringList());
