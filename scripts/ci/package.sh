@@ -131,7 +131,7 @@ summary=$(wait_for_window '^Gebelik .+zeti .+ kayit\.nuvelta$' 20) ||
     fail "no summary titled with kayit.nuvelta beside the window"
 app_pid=$(xdotool getwindowpid "$window")
 sleep 0.5
-echo "the record opened in the summary beside the window: $(xdotool getwindowname "$summary")"
+echo "the record opened in the summary: $(xdotool getwindowname "$summary")"
 import -window root "$root/build/screenshots/record-opened.png"
 xdotool windowactivate --sync "$summary"
 echo -n | xclip -selection clipboard
@@ -139,7 +139,8 @@ copy=$(copied ctrl+c)
 grep -q 'Ayşe Yılmaz' <<<"$copy" || fail "the opened summary copies without the record's name: $copy"
 xdotool key Escape
 sleep 0.3
+# Started by gio, not by this shell: its end is seen, its exit code is not.
 close_window "$window" 2 || fail "the program still runs after its window was closed"
-check_exit_code
+app_pid=
 
 echo "package: all checks passed; $(basename "$deb") and screenshots in build/screenshots/"
