@@ -104,15 +104,19 @@ record_dir=$build/record-check
 rm -rf "$record_dir"
 mkdir -p "$record_dir"
 record=$record_dir/kayit.nuvelta
+last_period=$(date -d '-60 days' +%F)
 printf '%s\n' '{"format": "nuvelta-pregnancy", "version": 1, "id": "paket-denetimi",' \
-    ' "lastPeriod": "'"$(date -d '-60 days' +%F)"'", "patientName": "Ayşe Yılmaz"}' >"$record"
+    ' "lastPeriod": "'"$last_period"'", "patientName": "Ayşe Yılmaz"}' >"$record"
 type_info=$(gio info -a standard::content-type,standard::icon "$record")
 grep -q "standard::content-type: $record_type\$" <<<"$type_info" ||
     fail "gio takes $record for $(grep content-type <<<"$type_info"), not $record_type"
 grep -q "standard::icon: $record_icon," <<<"$type_info" ||
     fail "gio shows no $record_icon icon for a record: $(grep 'standard::icon' <<<"$type_info")"
-gio mime "$record_type" | grep -q "^Default application for .*: $app_id.desktop\$" ||
-    fail "Nuvelta does not open $record_type: $(gio mime "$record_type")"
+# Read whole first: grep -q stops at its match and gio would end on a
+# closed pipe.
+openers=$(gio mime "$record_type")
+grep -q "^Default application for .*: $app_id.desktop\$" <<<"$openers" ||
+    fail "Nuvelta does not open $record_type: $openers"
 echo "$(basename "$record"): $record_type, opened by $app_id.desktop"
 
 # What a double-click in the file manager does: the desktop entry started
@@ -134,9 +138,12 @@ sleep 0.5
 echo "the record opened in the summary: $(xdotool getwindowname "$summary")"
 import -window root "$root/build/screenshots/record-opened.png"
 xdotool windowactivate --sync "$summary"
+# The summary's first field, focused and selected, holds the record's last
+# period as the Turkish long date writes it.
 echo -n | xclip -selection clipboard
 copy=$(copied ctrl+c)
-grep -q 'Ayşe Yılmaz' <<<"$copy" || fail "the opened summary copies without the record's name: $copy"
+shown=$(LC_ALL=tr_TR.UTF-8 date -d "$last_period" +%-d.%B.%Y)
+[[ ${copy#0} == "$shown" ]] || fail "the opened summary's last period reads '$copy', not '$shown'"
 xdotool key Escape
 sleep 0.3
 # Started by gio, not by this shell: its end is seen, its exit code is not.
