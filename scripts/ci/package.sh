@@ -126,7 +126,8 @@ make_work
 # The package goes too when the script ends, after the X session.
 trap 'stop_x_session; rm -rf "$work"; cleanup' EXIT
 program_log=$work/program.log
-start_x_session "$work" 1200x900
+# Room for the summary beside the window.
+start_x_session "$work" 1920x1080
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8 QT_QPA_PLATFORM=xcb \
     gio open "$record" >"$program_log" 2>&1
@@ -135,6 +136,12 @@ summary=$(wait_for_window '^Gebelik .+zeti .+ kayit\.nuvelta$' 20) ||
     fail "no summary titled with kayit.nuvelta beside the window"
 app_pid=$(xdotool getwindowpid "$window")
 sleep 0.5
+# Where each window is on the screen, left edge and width.
+across() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /^ *Width:/ { print x, $2 }'; }
+read -r main_x main_w < <(across "$window")
+read -r sum_x sum_w < <(across "$summary")
+((sum_x >= main_x + main_w || sum_x + sum_w <= main_x)) ||
+    fail "the summary (${sum_w} wide at x $sum_x) covers the window (${main_w} wide at x $main_x)"
 echo "the record opened in the summary: $(xdotool getwindowname "$summary")"
 import -window root "$root/build/screenshots/record-opened.png"
 xdotool windowactivate --sync "$summary"

@@ -21,6 +21,7 @@
 #include "ui/widgets/besidewindow.h"
 #include "ui/widgets/pintobottom.h"
 #include "ui/widgets/tabslide.h"
+#include "ui/widgets/whenonscreen.h"
 #include "ui_anaf.h"
 
 #include <QDropEvent>
@@ -436,15 +437,19 @@ void THeaderFooterwithNavigation::openRecord(const QString &path)
 }
 
 // One summary shows one record: of several files, none would be the one
-// the user meant.
+// the user meant. At the start the window is not yet where the window
+// manager puts it.
 void THeaderFooterwithNavigation::openCommandLine(const QStringList &arguments)
 {
     const QStringList paths = arguments.mid(1);
-    ShowErrorsOf(*services_.messageBoxes, QStringLiteral("Hata"), [this, &paths] {
-        if (paths.size() > 1)
-            throw std::runtime_error("Aynı anda yalnızca bir kayıt açılabilir.");
-        if (!paths.isEmpty())
+    if (paths.isEmpty())
+        return;
+    WhenOnScreen(this, [this, paths] {
+        ShowErrorsOf(*services_.messageBoxes, QStringLiteral("Hata"), [this, &paths] {
+            if (paths.size() > 1)
+                throw std::runtime_error("Aynı anda yalnızca bir kayıt açılabilir.");
             openRecord(paths.front());
+        });
     });
 }
 

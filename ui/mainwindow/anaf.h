@@ -60,7 +60,8 @@ public:
     void openRecord(const QString &path);
     // The program's arguments as QCoreApplication::arguments() gives them,
     // its own name first: the one record file the desktop passes when the
-    // user opens it with Nuvelta.
+    // user opens it with Nuvelta, opened as openRecord opens it once this
+    // window, shown, stands on the screen.
     void openCommandLine(const QStringList &arguments);
 
 protected:
