@@ -146,6 +146,16 @@ for pattern in '@="Nuvelta gebelik kaydı"' '@="Aç"' '@="open"' \
         fail "the record's file type has no value $pattern: $record_keys"
 done
 # Explorer's double-click: the file handed to its type's "open" command.
+# Windows reads HKEY_CLASSES_ROOT as the user's HKCU\Software\Classes over
+# the machine's; wine's shell reads the machine's alone. The user's two keys
+# are shown to it there, exactly as written, for the double-click only.
+machine_keys=$work/machine.reg
+for key_name in "$record_extension" "$record_type"; do
+    registry_export "$key_name"
+done | sed 's/^\[HKEY_CURRENT_USER\\/[HKEY_LOCAL_MACHINE\\/' |
+    { echo 'Windows Registry Editor Version 5.00'; grep -v '^Windows Registry Editor'; } |
+    iconv -f UTF-8 -t UTF-16 >"$machine_keys"
+"$wine" regedit /S "$(winepath_of "$machine_keys")"
 record="$(user_folder USERPROFILE)/kayit.nuvelta"
 printf '%s\r\n' '{"format": "nuvelta-pregnancy", "version": 1, "id": "kurulum-denetimi",' \
     ' "lastPeriod": "'"$(date -d '-60 days' +%F)"'", "patientName": "Ayşe Yılmaz"}' >"$record"
@@ -157,6 +167,9 @@ sleep 1
 import -window root "$shots/record-opened.png"
 stop_wine
 rm -f "$record"
+for key_name in "$record_extension" "$record_type"; do
+    "$wine" reg delete "${key_name/HKCU/HKLM}" /f >/dev/null
+done
 step "the record opened in the summary; screenshot $shots/record-opened.png"
 
 step "the installed program"
