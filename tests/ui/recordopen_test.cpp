@@ -42,7 +42,7 @@ FetalMillimetres Crl(double mm)
 }
 
 // Two visits, twins, an IVF transfer and a name: a summary with something
-// in every part of it.
+// in every section of it.
 const PregnancyRecord Saved{
     .lastPeriod = Day(2026, 5, 20),
     .cycleLength = 30,
