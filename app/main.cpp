@@ -23,5 +23,6 @@ int main(int argc, char *argv[])
 
     THeaderFooterwithNavigation window;
     window.show();
+    window.openCommandLine(QApplication::arguments());
     return application.exec();
 }

@@ -20,8 +20,9 @@ packages=(
     # the screen-reader check: a D-Bus session, the accessibility bus and a
     # client of it
     dbus-daemon at-spi2-core python3-pyatspi
-    # packaging checks
-    desktop-file-utils appstream dpkg-dev file
+    # packaging checks; the file type of a saved record (the MIME database,
+    # gio to ask it and to open a file as a file manager does)
+    desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
 )
 windows_packages=(
     # the cross build (Qt needs the POSIX thread model) and GoogleTest's sources

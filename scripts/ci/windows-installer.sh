@@ -2,9 +2,12 @@
 # Checks the Windows installer under wine as a user would meet it: its pages
 # and the uninstaller's, clicked through with a screenshot of each; a silent
 # install for the current user, the program's files, the Start-menu shortcut
-# with its description and the Apps entry; the installed program passes the
-# real-window check; a silent uninstall leaves nothing of ours behind, the
-# save dialog's remembered folder included.
+# with its description and the Apps entry; saved records (.nuvelta) are
+# registered as Nuvelta's and a record opened through that association
+# (`start`, as Explorer's double-click) shows in the summary; the installed
+# program passes the real-window check; a silent uninstall leaves nothing of
+# ours behind, the association and the save dialog's remembered folder
+# included.
 #
 #   scripts/ci/windows-installer.sh SETUP.exe
 #
@@ -31,6 +34,17 @@ registry_value() { # name
     "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
+# The saved record's extension and its file type, for the current user.
+record_extension='HKCU\Software\Classes\.nuvelta'
+record_type='HKCU\Software\Classes\Nuvelta.GebelikKaydi'
+# A key with its subkeys as reg export writes it (UTF-16, which keeps the
+# Turkish letters whatever wine's console code page).
+registry_export() { # key
+    rm -f "$work/export.reg"
+    "$wine" reg export "$1" "$(winepath_of "$work/export.reg")" /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
+}
+winepath_of() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 make_work
 start_x_session "$work" 1024x768
@@ -120,6 +134,44 @@ uninstall=$(registry_value QuietUninstallString)
 [[ $uninstall == *'Uninstall.exe" /S' ]] || fail "the Apps entry's quiet uninstall is '$uninstall'"
 step "the Apps entry: ${entry[*]}, its icon and its uninstaller"
 
+step "saved records: .nuvelta opens in Nuvelta"
+registry_export "$record_extension" | grep -qx '@="Nuvelta.GebelikKaydi"' ||
+    fail ".nuvelta is not registered as Nuvelta.GebelikKaydi: $(registry_export "$record_extension")"
+# The values unescaped: \\ as \ and \" as ".
+record_keys=$(registry_export "$record_type" | sed 's/\\\\/\\/g; s/\\"/"/g')
+program_pattern='C:\\.*\\Programs\\Nuvelta\\bin\\Nuvelta\.exe'
+for pattern in '@="Nuvelta gebelik kaydı"' '@="Aç"' '@="open"' \
+    "@=\"\"$program_pattern\" \"%1\"\"" "@=\"$program_pattern,0\""; do
+    grep -qx "$pattern" <<<"$record_keys" ||
+        fail "the record's file type has no value $pattern: $record_keys"
+done
+# Explorer's double-click: the file handed to its type's "open" command.
+# Windows reads HKEY_CLASSES_ROOT as the user's HKCU\Software\Classes over
+# the machine's; wine's shell reads the machine's alone. The user's two keys
+# are shown to it there, exactly as written, for the double-click only.
+machine_keys=$work/machine.reg
+for key_name in "$record_extension" "$record_type"; do
+    registry_export "$key_name"
+done | sed 's/^\[HKEY_CURRENT_USER\\/[HKEY_LOCAL_MACHINE\\/' |
+    { echo 'Windows Registry Editor Version 5.00'; grep -v '^Windows Registry Editor'; } |
+    iconv -f UTF-8 -t UTF-16 >"$machine_keys"
+"$wine" regedit /S "$(winepath_of "$machine_keys")"
+record="$(user_folder USERPROFILE)/kayit.nuvelta"
+printf '%s\r\n' '{"format": "nuvelta-pregnancy", "version": 1, "id": "kurulum-denetimi",' \
+    ' "lastPeriod": "'"$(date -d '-60 days' +%F)"'", "patientName": "Ayşe Yılmaz"}' >"$record"
+"$wine" start /unix "$record"
+wait_for_window '^Nuvelta $' 60 >/dev/null || fail "start kayit.nuvelta opened no Nuvelta window"
+wait_for_window '^Gebelik .+zeti .+ kayit\.nuvelta$' 30 >/dev/null ||
+    fail "start kayit.nuvelta showed no summary of the record"
+sleep 1
+import -window root "$shots/record-opened.png"
+stop_wine
+rm -f "$record"
+for key_name in "$record_extension" "$record_type"; do
+    "$wine" reg delete "${key_name/HKCU/HKLM}" /f >/dev/null
+done
+step "the record opened in the summary; screenshot $shots/record-opened.png"
+
 step "the installed program"
 # The check starts wine again on an X server of its own.
 stop_wine
@@ -142,6 +194,9 @@ done
 [[ ! -e $folder ]] || fail "the uninstaller left $(find "$folder" | head -n 5)"
 [[ ! -e $shortcut ]] || fail "the uninstaller left the shortcut"
 "$wine" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the Apps entry $key"
+for left in "$record_extension" "$record_type"; do
+    "$wine" reg query "$left" >/dev/null 2>&1 && fail "the uninstaller left $left"
+done
 "$wine" reg query "$qt_file_dialog" >/dev/null 2>&1 &&
     fail "the uninstaller left the save dialog's $qt_file_dialog"
 # NSIS's uninstaller runs from a copy in %TEMP%\~nsuN.tmp that deletes

@@ -12,6 +12,7 @@
 #include "ui/platform/aboutinfo.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/daywatch.h"
+#include "ui/platform/draggedfile.h"
 #include "ui/platform/errorbox.h"
 #include "ui/platform/qtdates.h"
 #include "ui/summary/buildsummarywindow.h"
@@ -20,12 +21,16 @@
 #include "ui/widgets/besidewindow.h"
 #include "ui/widgets/pintobottom.h"
 #include "ui/widgets/tabslide.h"
+#include "ui/widgets/whenonscreen.h"
 #include "ui_anaf.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QLayout>
+#include <QMimeData>
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 using namespace nuvelta;
@@ -77,6 +82,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     FitWindowToScreen(this, services_.screen->available());
     startDateEditsAtNow();
     fillAboutPage();
+    setAcceptDrops(true);
     // Bound only now, so that nothing set while the window is built is reported.
     bindHandlers();
     auto *dayWatch = new DayWatch(services_.clock, this);
@@ -418,9 +424,56 @@ void THeaderFooterwithNavigation::openSummary(const SummaryPrefill &values)
     if (!summaryWindow_)
         summaryWindow_ = BuildSummaryWindow(services_, this);
     summaryWindow_->prefill(values);
-    if (!summaryWindow_->isVisible())
+    showSummary(summaryWindow_->isVisible());
+}
+
+void THeaderFooterwithNavigation::showSummary(bool wasShown)
+{
+    if (!wasShown)
         placeBesideThisWindow(summaryWindow_);
     summaryWindow_->show();
     summaryWindow_->raise();
     summaryWindow_->activateWindow();
+}
+
+// Not prefilled from the tabs: the file's record replaces whatever they hold.
+void THeaderFooterwithNavigation::openRecord(const QString &path)
+{
+    if (!summaryWindow_)
+        summaryWindow_ = BuildSummaryWindow(services_, this);
+    const bool wasShown = summaryWindow_->isVisible();
+    if (OpenRecordFile(summaryWindow_, path))
+        showSummary(wasShown);
+}
+
+// One summary shows one record: of several files, none would be the one
+// the user meant. At the start the window is not yet where the window
+// manager puts it.
+void THeaderFooterwithNavigation::openCommandLine(const QStringList &arguments)
+{
+    const QStringList paths = arguments.mid(1);
+    if (paths.isEmpty())
+        return;
+    WhenOnScreen(this, [this, paths] {
+        ShowErrorsOf(*services_.messageBoxes, QStringLiteral("Hata"), [this, &paths] {
+            if (paths.size() > 1)
+                throw std::runtime_error("Aynı anda yalnızca bir kayıt açılabilir.");
+            openRecord(paths.front());
+        });
+    });
+}
+
+void THeaderFooterwithNavigation::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (DraggedFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void THeaderFooterwithNavigation::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = DraggedFile(*event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    openRecord(*path);
 }

@@ -4,6 +4,7 @@
 #include "ui/summary/summaryprefill.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -53,10 +54,23 @@ public:
     void SummaryButton2Click();
     void SummaryButton3Click();
 
+    // The record in the file at `path` in the dating summary, beside this
+    // window as its buttons open it, or in the summary already open. A file
+    // that cannot be read ends in the error box and opens no window.
+    void openRecord(const QString &path);
+    // The program's arguments as QCoreApplication::arguments() gives them,
+    // its own name first: the one record file the desktop passes when the
+    // user opens it with Nuvelta, opened as openRecord opens it once this
+    // window, shown, stands on the screen.
+    void openCommandLine(const QStringList &arguments);
+
 protected:
     // Quitting with the summary open closes it first, which asks before a
     // changed record is lost: "Vazgeç" there keeps the program running.
     void closeEvent(QCloseEvent *event) override;
+    // A file dragged from the file manager opens as openRecord opens it.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     using Handler = void (THeaderFooterwithNavigation::*)();
@@ -73,6 +87,7 @@ private:
     QString shortDate(nuvelta::DateTimeValue moment) const;
     QDate today() const;
     void openSummary(const SummaryPrefill &values);
+    void showSummary(bool wasShown);
     void showUltrasoundFooter();
     void recomputeForNewDay();
     void placeBesideThisWindow(QWidget *other);

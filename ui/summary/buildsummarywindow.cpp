@@ -16,3 +16,8 @@ SummaryWindow *BuildSummaryWindow(const FormServices &services, QWidget *parent)
     QObject::connect(file, &SummaryFile::saved, window, &SummaryWindow::showSaved);
     return window;
 }
+
+bool OpenRecordFile(SummaryWindow *window, const QString &path)
+{
+    return window->findChild<SummaryFile *>(QString(), Qt::FindDirectChildrenOnly)->openPath(path);
+}

@@ -1,5 +1,6 @@
 #include "ui/summary/summaryfile.h"
 
+#include "ui/platform/draggedfile.h"
 #include "ui/platform/errorbox.h"
 #include "ui/platform/recordfile.h"
 #include "ui/platform/savefile.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -81,13 +83,26 @@ SummaryFile::SummaryFile(SummaryWindow *window, FormServices services)
     addAction("openAction", QStringLiteral("Aç"), QKeySequence::Open, [this] { open(); });
     connect(window_, &SummaryWindow::edited, window_, [this] { window_->setWindowModified(true); });
     keptIn(QString(), QByteArray());
+    window_->setAcceptDrops(true);
     window_->installEventFilter(this);
 }
 
 // Left unasked, the close goes on to the window (which forgets the name).
 bool SummaryFile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != window_ || event->type() != QEvent::Close)
+    if (watched != window_)
+        return false;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const std::optional<QString> path = DraggedFile(*drop->mimeData());
+        if (!path)
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            openPath(*path);
+        return true;
+    }
+    if (event->type() != QEvent::Close)
         return false;
     bool leave = false;
     ShowErrorsOf(*services_.messageBoxes, QStringLiteral("Hata"),
@@ -179,9 +194,25 @@ void SummaryFile::open()
     if (!mayLeave())
         return;
     const auto path = services_.openDialog->chooseOpenPath(window_, QStringLiteral("Aç"), Filter);
-    if (!path)
-        return;
-    const QByteArray bytes = ReadRecordBytes(*path);
-    window_->setRecord(ReadRecordFile(*path, bytes));
-    keptIn(*path, bytes);
+    if (path)
+        readFrom(*path);
+}
+
+bool SummaryFile::openPath(const QString &path)
+{
+    bool opened = false;
+    ShowErrorsOf(*services_.messageBoxes, QStringLiteral("Hata"), [this, &path, &opened] {
+        if (!mayLeave())
+            return;
+        readFrom(path);
+        opened = true;
+    });
+    return opened;
+}
+
+void SummaryFile::readFrom(const QString &path)
+{
+    const QByteArray bytes = ReadRecordBytes(path);
+    window_->setRecord(ReadRecordFile(path, bytes));
+    keptIn(path, bytes);
 }

@@ -21,7 +21,8 @@ class SummaryWindow;
 // another program changed since. The window's title names the file ("Adsız"
 // before the first save) and marks a record changed since it was saved or
 // opened. Closing the window or opening another record while it is marked
-// asks first whether to save it.
+// asks first whether to save it. A file dropped on the window opens as Aç
+// opens it.
 class SummaryFile : public QObject {
     Q_OBJECT
 
@@ -32,12 +33,17 @@ public:
     // Save, save as and open, in that order.
     QList<QAction *> actions() const { return actions_; }
 
+    // Opens the record at `path` as Aç does once the file is chosen, asking
+    // first about a changed record; an error ends in the error box. Whether
+    // the window now shows the file's record.
+    bool openPath(const QString &path);
+
 signals:
     // The record was written whole at `path`.
     void saved(const QString &path);
 
 protected:
-    // The window's close, asked about first.
+    // The window's close, asked about first; a file dragged onto it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -49,6 +55,7 @@ private:
     // Asks where, under `caption`, then saves there.
     bool saveAs(const QString &caption);
     void open();
+    void readFrom(const QString &path);
     void saveTo(const QString &path);
     // The record is now the file's at `path`, which holds `bytes`.
     void keptIn(const QString &path, const QByteArray &bytes);
