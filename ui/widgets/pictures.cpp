@@ -40,7 +40,7 @@ QImage Rendered(const QString &name, int side, bool halfRight = false)
     const QString file = QString::number(side) + (halfRight ? QStringLiteral("h") : QString());
     const QByteArray bytes = QResource(Folder(name) + QLatin1Char('/') + file).uncompressedData();
     QImage image(side + (halfRight ? 1 : 0), side, QImage::Format_RGBA8888_Premultiplied);
-    if (bytes.size() != image.sizeInBytes())
+    if (image.isNull() || bytes.size() != image.sizeInBytes())
         return {};
     std::memcpy(image.bits(), bytes.constData(), bytes.size());
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
