@@ -1,5 +1,6 @@
 #include "ui/mainwindow/anaf.h"
 #include "ui/platform/systemregionalsettings.h"
+#include "ui/widgets/arrowstyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new ArrowStyle);
     // Lets the desktop tie the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Nuvelta"));
 

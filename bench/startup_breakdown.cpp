@@ -2,6 +2,8 @@
 #include "ui/mainwindow/anaf.h"
 #include "ui/mainwindow/windowlook.h"
 #include "ui/platform/systemregionalsettings.h"
+#include "ui/widgets/arrowstyle.h"
+#include "ui/widgets/pictures.h"
 #include "ui/widgets/tcalendar.h"
 #include "ui/widgets/tdateedit.h"
 #include "ui_anaf.h"
@@ -10,11 +12,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -73,24 +72,22 @@ int main(int argc, char *argv[])
     clockSinceMain.start();
     QApplication application(argc, argv);
     Step("QApplication");
+    QApplication::setStyle(new ArrowStyle);
+    Step("style with our month arrows");
     const nuvelta::RegionalSettings settings = SystemRegionalSettings();
     Step("regional settings from the locale");
 
-    // The first uses of fonts, of Qt Svg and of the style's standard icons
-    // (the month calendar's arrows: reading their pictures loads every image
-    // format plugin), each forced on its own so that the form's time can be
-    // told apart from them.
+    // The first uses of fonts, of the pictures rendered while building and of
+    // the month calendar's arrows, each forced on its own so that the form's
+    // time can be told apart from them.
     if (std::getenv("BREAKDOWN_FIRST_USES")) {
         QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("04.11.2021"));
         Step("first text: font database");
-        QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&picture);
-        QSvgRenderer(QStringLiteral(":/images/babyface.svg")).render(&painter);
-        painter.end();
-        Step("first SVG picture: Qt Svg");
+        Picture(QStringLiteral("babyface"), 40);
+        Step("first picture: raw pixels");
         QApplication::style()->standardIcon(QStyle::SP_ArrowLeft);
         QApplication::style()->standardIcon(QStyle::SP_ArrowRight);
-        Step("arrow icons: every image plugin");
+        Step("arrow icons");
     }
 
     QWidget window;

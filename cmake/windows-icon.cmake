@@ -2,26 +2,6 @@
 # .ico with every size Explorer, the taskbar and the Start menu ask for; and
 # the installer's picture made from it.
 
-# svgtopng runs while building, so a cross build makes it for the build
-# machine; a native build makes it with the program.
-if(CMAKE_CROSSCOMPILING)
-    include(ExternalProject)
-    set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
-    ExternalProject_Add(nuvelta_host_tools
-        SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/host-tools
-        BINARY_DIR ${host_tools}
-        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-        INSTALL_COMMAND ""
-        BUILD_BYPRODUCTS ${host_tools}/svgtopng)
-    set(nuvelta_svgtopng ${host_tools}/svgtopng)
-    set(nuvelta_svgtopng_target nuvelta_host_tools)
-else()
-    add_executable(nuvelta_svgtopng ${PROJECT_SOURCE_DIR}/packaging/svgtopng.cpp)
-    target_link_libraries(nuvelta_svgtopng PRIVATE Qt6::Gui Qt6::Svg)
-    set(nuvelta_svgtopng $<TARGET_FILE:nuvelta_svgtopng>)
-    set(nuvelta_svgtopng_target nuvelta_svgtopng)
-endif()
-
 # Renders `svg` into the icon file `ico`.
 function(nuvelta_add_windows_icon svg ico)
     add_custom_command(OUTPUT ${ico}

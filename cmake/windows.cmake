@@ -26,17 +26,16 @@ if(NUVELTA_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
 endif()
 
 # The plugins a static program links in. Every program gets the Windows
-# platform, the Windows (Vista) style, so controls keep the stock Windows look
-# where our style sheet leaves them alone, and the SVG image format and icon
-# engine that draw all our pictures. Test programs also get the offscreen
-# platform they run on.
+# platform and the Windows (Vista) style, so controls keep the stock Windows
+# look where our style sheet leaves them alone; our pictures are rendered
+# while building and need no image plugin. Test programs also get the
+# offscreen platform they run on.
 function(nuvelta_import_static_plugins directory)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "EXECUTABLE")
-            set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
-                Qt6::QSvgPlugin Qt6::QSvgIconPlugin)
+            set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
             cmake_path(IS_PREFIX NUVELTA_TESTS_SOURCE_DIR ${directory} is_test_folder)
             if(is_test_folder)
                 list(APPEND plugins Qt6::QOffscreenIntegrationPlugin)

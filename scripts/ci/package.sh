@@ -58,8 +58,9 @@ if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then
 fi
 deb=${debs[0]}
 echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
-# The dependencies come from dpkg-shlibdeps: the Qt libraries the program links.
-for library in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6core6; do
+# The dependencies come from dpkg-shlibdeps: the Qt libraries the program
+# links (not Qt Svg: the build renders the pictures).
+for library in libqt6widgets6 libqt6gui6 libqt6core6; do
     dpkg-deb -f "$deb" Depends | grep -q "\b$library\b" || fail "the .deb does not depend on $library"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -3,7 +3,7 @@
 #include "ui/widgets/focusring.h"
 #include "ui/widgets/looks.h"
 #include "ui/widgets/paintedsurface.h"
-#include "ui/widgets/svgicon.h"
+#include "ui/widgets/pictures.h"
 #include "ui_anaf.h"
 
 #include <QAbstractItemView>
@@ -137,13 +137,12 @@ void SetAboutLook(const Ui::THeaderFooterwithNavigation &form)
 // The pictures of the tabs, of the info buttons and of the window.
 void SetIcons(QWidget *window, const Ui::THeaderFooterwithNavigation &form)
 {
-    window->setWindowIcon(SvgIcon(QStringLiteral(":/images/app-icon.svg")));
-    const QString tabPictures[] = {
-        QStringLiteral(":/images/babyface.svg"), QStringLiteral(":/images/babyfeet.svg"),
-        QStringLiteral(":/images/stork.svg"), QStringLiteral(":/images/about.svg")};
+    window->setWindowIcon(PictureIcon(QStringLiteral("app-icon")));
+    const QString tabPictures[] = {QStringLiteral("babyface"), QStringLiteral("babyfeet"),
+                                   QStringLiteral("stork"), QStringLiteral("about")};
     for (int tab = 0; tab < form.TabControl1->count(); ++tab)
-        form.TabControl1->setTabIcon(tab, SvgIcon(tabPictures[tab]));
-    const QIcon info = SvgIcon(QStringLiteral(":/images/info.svg"));
+        form.TabControl1->setTabIcon(tab, PictureIcon(tabPictures[tab]));
+    const QIcon info = PictureIcon(QStringLiteral("info"));
     for (QToolButton *button : {form.SpeedButton2, form.SpeedButton3})
         button->setIcon(info);
 }

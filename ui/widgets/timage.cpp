@@ -1,7 +1,10 @@
 #include "ui/widgets/timage.h"
 
+#include "ui/widgets/pictures.h"
+
 #include <QPainter>
-#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -9,27 +12,34 @@ TImage::TImage(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TImage::setSource(const QString &source)
+void TImage::setPicture(const QString &picture)
 {
-    source_ = source;
-    delete renderer_;
-    renderer_ = nullptr;
+    picture_ = picture;
+    shown_ = QImage();
     update();
 }
 
+// Where centring puts the picture's left edge half way into a pixel, the
+// picture rendered so is drawn a whole pixel to the left of that: the edges
+// fall where the SVG drawn in place put them. Other fractions (screens
+// scaled by a fraction) are dropped.
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (source_.isEmpty())
+    if (picture_.isEmpty())
         return;
-    if (!renderer_)
-        renderer_ = new QSvgRenderer(source_, this);
-    if (!renderer_->isValid())
+    const qreal scale = devicePixelRatioF();
+    const int side = qRound(std::min(width(), height()) * scale);
+    const qreal left = (width() * scale - side) / 2;
+    const bool halfRight = left - std::floor(left) == 0.5;
+    if (shown_.height() != side || shown_.devicePixelRatio() != scale ||
+        shownHalfRight_ != halfRight) {
+        shown_ = Picture(picture_, side, halfRight);
+        shown_.setDevicePixelRatio(scale);
+        shownHalfRight_ = halfRight;
+    }
+    if (shown_.isNull())
         return;
-    QSizeF size = renderer_->defaultSize();
-    size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
-                        size);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, target);
+    painter.drawImage(QPointF(std::floor(left) / scale, (height() * scale - side) / 2 / scale),
+                      shown_);
 }

@@ -1,26 +1,27 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
-class QSvgRenderer;
-
-// A picture drawn from an SVG resource, centred and scaled to fit while
-// keeping its proportions, so it stays crisp at any screen scale.
+// One of the window's pictures (see pictures.h), square, centred and as large
+// as fits, taken at the side it is shown at on this screen so it stays crisp
+// at any screen scale.
 class TImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
 
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    QString source() const { return source_; }
-    void setSource(const QString &source);
+    QString picture() const { return picture_; }
+    void setPicture(const QString &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString source_;
-    QSvgRenderer *renderer_ = nullptr; // loaded on the first paint
+    QString picture_;
+    QImage shown_; // read at the first paint, again when the side changes
+    bool shownHalfRight_ = false;
 };
