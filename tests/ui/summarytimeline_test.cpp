@@ -262,6 +262,65 @@ INSTANTIATE_TEST_SUITE_P(NarrowToWide, TimelineScanDots, ::testing::Values(300, 
 
 namespace {
 
+struct LabelsCase {
+    int width;
+    qsizetype datesAtLeast; // of the 11 ticks'
+};
+
+void PrintTo(const LabelsCase &c, std::ostream *out)
+{
+    *out << c.width << " pixels";
+}
+
+class TimelineLabels : public ::testing::TestWithParam<LabelsCase> {};
+
+} // namespace
+
+// However narrow the timeline, no word of it runs into another: a tick's
+// date that has no room beside its neighbours is left out, and the dates
+// shown still stand under their ticks. A laptop's results column is about
+// 430 pixels wide.
+TEST_P(TimelineLabels, never_overlap_and_keep_a_date_under_most_ticks)
+{
+    const TimelineData data = MakeTimelineData(SummaryAt(183), TurkishSettings());
+    ASSERT_EQ(data.ticks.size(), 11);
+    const QFont font = QApplication::font();
+    QImage device(QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    const qreal width = GetParam().width;
+    const QRectF area(20, 10, width, TimelineHeight(data, font, &device, width));
+
+    const TimelinePlaces places = PlaceTimeline(data, PaperTimelineStyle(font), &device, area);
+
+    // Each patch reaches a pixel past its text on either side.
+    const auto text = [](const QRectF &patch) { return patch.adjusted(1, 0, -1, 0); };
+    for (qsizetype i = 0; i < places.labels.size(); ++i)
+        for (qsizetype j = i + 1; j < places.labels.size(); ++j)
+            EXPECT_FALSE(text(places.labels[i]).intersects(text(places.labels[j])))
+                << "labels " << i << " and " << j << " at " << places.labels[i].x() << ","
+                << places.labels[i].y() << " and " << places.labels[j].x() << ","
+                << places.labels[j].y();
+
+    const QFontMetricsF metrics(font, &device);
+    qsizetype dates = 0;
+    for (const TimelineTick &tick : data.ticks)
+        dates +=
+            std::count_if(places.labels.begin(), places.labels.end(), [&](const QRectF &patch) {
+                return std::abs(patch.width() - 2 - metrics.horizontalAdvance(tick.dateText)) <
+                           0.01 &&
+                       patch.left() - 1 <= area.left() + TimelineX(tick.day, width) &&
+                       patch.right() + 1 >= area.left() + TimelineX(tick.day, width);
+            }) > 0;
+    EXPECT_GE(dates, GetParam().datesAtLeast);
+}
+
+INSTANTIATE_TEST_SUITE_P(NarrowToWide, TimelineLabels,
+                         ::testing::Values(LabelsCase{300, 6}, LabelsCase{430, 9},
+                                           LabelsCase{500, 10}, LabelsCase{620, 11},
+                                           LabelsCase{1200, 11}),
+                         [](const auto &info) { return std::to_string(info.param.width); });
+
+namespace {
+
 class TimelineWindow : public ::testing::Test {
 protected:
     void open(int ageDays)

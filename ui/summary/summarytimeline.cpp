@@ -329,19 +329,51 @@ private:
     }
 
     // A tick every four weeks: the week, and under it the date, on two rows
-    // by turns when one row has no room for them.
+    // by turns when one row has no room for them. Where a date would still
+    // run into another on its row (the first and last are kept inside the
+    // strip, nearer their neighbours), the later one is left out, never the
+    // first or the last: its week stays, and the dates either side tell its
+    // day.
     void ticks()
     {
         p_.setPen(QPen(style_.text, g_.pen));
         const qreal weekTop = area_.top() + g_.ticksTop + g_.tick;
+        const QList<QRectF> dates = tickDates(weekTop);
         for (qsizetype i = 0; i < data_.ticks.size(); ++i) {
             const TimelineTick &tick = data_.ticks[i];
             const qreal at = x(tick.day);
             p_.drawLine(QPointF(at, stripBottom_), QPointF(at, stripBottom_ + g_.tick));
             write(fm_, tick.weekText, at, weekTop, Qt::AlignHCenter);
-            const qreal dateTop = weekTop + g_.line * (1 + (g_.dateRows == 2 ? i % 2 : 0));
-            write(fm_, tick.dateText, at, dateTop, Qt::AlignHCenter);
+            if (!dates[i].isNull())
+                label(fm_, tick.dateText, dates[i].left(), dates[i].top(), style_.halo);
         }
+    }
+
+    // Where each tick's date stands, or a null rectangle where it has no room.
+    QList<QRectF> tickDates(qreal weekTop) const
+    {
+        QList<QRectF> dates;
+        for (qsizetype i = 0; i < data_.ticks.size(); ++i) {
+            const QString &text = data_.ticks[i].dateText;
+            const qreal width = fm_.horizontalAdvance(text);
+            const int row = g_.dateRows == 2 ? static_cast<int>(i % 2) : 0;
+            dates.append(QRectF(
+                Placed(width, x(data_.ticks[i].day), Qt::AlignHCenter, area_.left(), area_.right()),
+                weekTop + g_.line * (1 + row), width, g_.line));
+        }
+        const qreal gap = g_.line / 4;
+        const auto clear = [gap](const QRectF &a, const QRectF &b) {
+            return a.top() != b.top() || a.right() + gap <= b.left() || b.right() + gap <= a.left();
+        };
+        const qsizetype last = dates.size() - 1;
+        for (qsizetype i = 1; i < last; ++i) {
+            bool room = clear(dates[i], dates[last]);
+            for (qsizetype before = 0; room && before < i; ++before)
+                room = dates[before].isNull() || clear(dates[i], dates[before]);
+            if (!room)
+                dates[i] = QRectF();
+        }
+        return dates;
     }
 
     // A visit or screening on its row: past ones greyed, the ones due now in
