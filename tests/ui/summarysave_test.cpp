@@ -2,7 +2,9 @@
 #include "ui/platform/recordfile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -10,6 +12,7 @@
 #include <QStandardPaths>
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 // A pregnancy record goes into the summary window and comes back out as it
 // went in: every input the window has, the visits at their sections' places.
@@ -455,17 +458,50 @@ INSTANTIATE_TEST_SUITE_P(
                                   Padded(RecordJson(Small), MaxRecordFileBytes + 1)}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(SummaryFileTest, a_file_that_cannot_be_read_is_named_and_changes_nothing)
+// A file gone since it was chosen, a folder given for a file and a file
+// the user may not read: each named, with why in Turkish.
+struct UnopenedCase {
+    const char *name;
+    const char *reason;
+};
+
+void PrintTo(const UnopenedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Unopened : public SummaryFileTest, public ::testing::WithParamInterface<UnopenedCase> {};
+
+TEST_P(Unopened, is_named_with_why_and_changes_nothing)
 {
     const PregnancyRecord before = window->record();
-    const QString path = folder.filePath(QStringLiteral("yok.nuvelta"));
+    const QString path = folder.filePath(QStringLiteral("kayit.nuvelta"));
+    const std::string_view name = GetParam().name;
+    if (name == "a_folder")
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kayit.nuvelta")));
+    if (name == "not_readable") {
+        write(QStringLiteral("kayit.nuvelta"), RecordJson(before));
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (QFileInfo(path).isReadable())
+            GTEST_SKIP() << "this user reads every file (root)";
+    }
+
     open(path);
+
     ASSERT_EQ(env.boxes->errors.size(), 1);
-    EXPECT_TRUE(env.boxes->errors[0].startsWith(
-        QStringLiteral("\"%1\" dosyası açılamadı: ").arg(QDir::toNativeSeparators(path))))
-        << env.boxes->errors[0].toStdString();
+    EXPECT_EQ(env.boxes->errors[0].toStdString(),
+              QStringLiteral("\"%1\" dosyası açılamadı: %2.")
+                  .arg(QDir::toNativeSeparators(path), QString::fromUtf8(GetParam().reason))
+                  .toStdString());
     EXPECT_EQ(window->record(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, Unopened,
+                         ::testing::Values(UnopenedCase{"gone", "böyle bir dosya yok"},
+                                           UnopenedCase{"a_folder",
+                                                        "bu bir klasör, gebelik kaydı değil"},
+                                           UnopenedCase{"not_readable", "dosyayı okuma izni yok"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SummaryFileTest, a_file_just_under_the_limit_opens)
 {

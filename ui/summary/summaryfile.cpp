@@ -46,13 +46,28 @@ QString ShownName(const QString &path)
                                  .toStdString());
 }
 
+// Why a file could not be opened, in Turkish for what a user meets (a file
+// moved away, a folder picked, a file of someone else's); else the system's
+// own words.
+QString WhyNotOpened(const QFile &file)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return QStringLiteral("böyle bir dosya yok");
+    if (info.isDir())
+        return QStringLiteral("bu bir klasör, gebelik kaydı değil");
+    if (!info.isReadable())
+        return QStringLiteral("dosyayı okuma izni yok");
+    return file.errorString();
+}
+
 // One byte past the limit is enough for the reader to refuse a file too
 // large, without reading all of it.
 QByteArray ReadRecordBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        ThrowNotOpened(path, file.errorString());
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        ThrowNotOpened(path, WhyNotOpened(file));
     QByteArray bytes = file.read(MaxRecordFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         ThrowNotOpened(path, file.errorString());
