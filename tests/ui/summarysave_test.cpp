@@ -477,13 +477,15 @@ TEST_P(Unopened, is_named_with_why_and_changes_nothing)
     const PregnancyRecord before = window->record();
     const QString path = folder.filePath(QStringLiteral("kayit.nuvelta"));
     const std::string_view name = GetParam().name;
-    if (name == "a_folder")
+    if (name == "a_folder") {
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("kayit.nuvelta")));
+    }
     if (name == "not_readable") {
         write(QStringLiteral("kayit.nuvelta"), RecordJson(before));
         QFile::setPermissions(path, QFileDevice::WriteOwner);
-        if (QFileInfo(path).isReadable())
+        if (QFileInfo(path).isReadable()) {
             GTEST_SKIP() << "this user reads every file (root)";
+        }
     }
 
     open(path);
@@ -762,8 +764,9 @@ TEST_P(Unsaved, asks_and_goes_on_only_as_the_user_says)
          QStringLiteral("\"Adsız\" kaydında kaydedilmemiş değişiklikler var. Kaydedilsin mi?")}};
     EXPECT_EQ(env.saveQuestion->asked, asked);
     EXPECT_EQ(QFile::exists(savePath), c.written);
-    if (c.written)
+    if (c.written) {
         EXPECT_EQ(read(savePath), RecordJson(changed));
+    }
     EXPECT_EQ(env.boxes->errors.size(), c.saveTo == SaveTo::NoFolder ? 1 : 0);
     if (c.leaving == Leaving::Close) {
         EXPECT_EQ(window->isVisible(), !c.goesOn);
