@@ -7,15 +7,15 @@
 
 // What a fetus's centiles say about its size, its growth between scans and,
 // for twins, the difference between them, in the words of the consensus that
-// defines each: fetal growth restriction by Gordijn SJ et al., Consensus
-// definition of fetal growth restriction: a Delphi procedure, Ultrasound
+// defines each: fetal growth restriction by the expert consensus of Gordijn
+// SJ et al., Consensus definition of fetal growth restriction, Ultrasound
 // Obstet Gynecol 2016;48:333–339, which the ISUOG Practice Guidelines:
 // diagnosis and management of small-for-gestational-age fetus and fetal
 // growth restriction (Lees CC et al., Ultrasound Obstet Gynecol
-// 2020;56:298–312) adopt; selective growth restriction of a twin by Khalil A
-// et al., Consensus definition and essential reporting parameters of
-// selective fetal growth restriction in twin pregnancy: a Delphi procedure,
-// Ultrasound Obstet Gynecol 2019;53:47–54. A centile here is a number in
+// 2020;56:298–312) adopt; selective growth restriction of a twin by the
+// expert consensus of Khalil A et al., Consensus definition and essential
+// reporting parameters of selective fetal growth restriction in twin
+// pregnancy, Ultrasound Obstet Gynecol 2019;53:47–54. A centile here is a number in
 // (0, 100) read against the chart the summary chose.
 namespace nuvelta {
 
