@@ -15,8 +15,8 @@
 // 2020;56:298–312) adopt; selective growth restriction of a twin by the
 // expert consensus of Khalil A et al., Consensus definition and essential
 // reporting parameters of selective fetal growth restriction in twin
-// pregnancy, Ultrasound Obstet Gynecol 2019;53:47–54. A centile here is a number in
-// (0, 100) read against the chart the summary chose.
+// pregnancy, Ultrasound Obstet Gynecol 2019;53:47–54. A centile here is a
+// number in (0, 100) read against the chart the summary chose.
 namespace nuvelta {
 
 // ISUOG 2020: a small-for-gestational-age (SGA) fetus has an estimated

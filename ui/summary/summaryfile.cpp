@@ -66,7 +66,7 @@ QString WhyNotOpened(const QFile &file)
 QByteArray ReadRecordBytes(const QString &path)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         ThrowNotOpened(path, WhyNotOpened(file));
     QByteArray bytes = file.read(MaxRecordFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
