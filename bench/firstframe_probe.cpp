@@ -1,18 +1,22 @@
 #include <QApplication>
-#include <QEvent>
+#include <QBackingStore>
 #include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dlfcn.h>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this ends the program
-// right after its first window has been painted for the first time and
-// prints the time since launch and the peak resident memory:
-//   startup_ms=<ms> peak_rss_kb=<KiB>
+// after its first frame and prints the time since launch and the peak
+// resident memory at two moments: when the first frame was handed to the
+// platform (the window's painted pixels go to the screen), and when the
+// event loop next ran, after whatever the program did in the same pass
+// behind that frame (a window building the pages its first frame does not
+// show):
+//   startup_ms=<ms> peak_rss_kb=<KiB> ready_ms=<ms> ready_rss_kb=<KiB>
 // The program itself is measured as it ships, with nothing built into it.
 // The launcher passes the wall-clock time at which it started the process in
 // STARTUP_LAUNCHED_AT (seconds, as bash's $EPOCHREALTIME gives it), so that
@@ -49,39 +53,45 @@ double LaunchedAt()
            startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-class FirstFrameProbe final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (seen_ || event->type() != QEvent::Paint || !watched->isWidgetType() ||
-            !static_cast<QWidget *>(watched)->isWindow())
-            return false;
-        seen_ = true;
-        // The window's children are painted and the frame handed to the
-        // platform in the same pass; the queued call runs after it.
-        QTimer::singleShot(0, qApp, [] {
-            const double elapsedMs = (SecondsNow(CLOCK_REALTIME) - LaunchedAt()) * 1000;
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("startup_ms=%.2f peak_rss_kb=%ld\n", elapsedMs, usage.ru_maxrss);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
-        return false;
-    }
-
-private:
-    bool seen_ = false;
+struct Moment {
+    double ms;
+    long peakRssKb;
 };
 
-void InstallProbe()
+Moment Now()
 {
-    qApp->installEventFilter(new FirstFrameProbe(qApp));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {(SecondsNow(CLOCK_REALTIME) - LaunchedAt()) * 1000, usage.ru_maxrss};
+}
+
+bool frameSeen = false;
+
+void FirstFrameFlushed()
+{
+    if (frameSeen || qApp == nullptr)
+        return;
+    frameSeen = true;
+    const Moment frame = Now();
+    QTimer::singleShot(0, qApp, [frame] {
+        const Moment ready = Now();
+        std::printf("startup_ms=%.2f peak_rss_kb=%ld ready_ms=%.2f ready_rss_kb=%ld\n", frame.ms,
+                    frame.peakRssKb, ready.ms, ready.peakRssKb);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
+// Qt Widgets hands every painted frame to the platform through this call,
+// which the program takes from Qt Gui's library: preloaded, this one comes
+// first and passes the frame on.
+void QBackingStore::flush(const QRegion &region, QWindow *window, const QPoint &offset)
+{
+    using Flush = void (*)(QBackingStore *, const QRegion &, QWindow *, const QPoint &);
+    static const auto qtFlush = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    qtFlush(this, region, window, offset);
+    FirstFrameFlushed();
+}

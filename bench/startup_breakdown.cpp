@@ -1,5 +1,6 @@
 #include "ui/mainwindow/accessibility.h"
 #include "ui/mainwindow/anaf.h"
+#include "ui/mainwindow/laterpages.h"
 #include "ui/mainwindow/windowlook.h"
 #include "ui/platform/systemregionalsettings.h"
 #include "ui/widgets/arrowstyle.h"
@@ -21,9 +22,10 @@
 #include <sys/resource.h>
 
 // Where the program's start-up time goes: the steps of the window's
-// constructor replayed one by one on the stored form, each timed, in the
-// order the window takes them. After the first frame it times what one
-// more date edit and one more month calendar cost once everything is loaded:
+// constructor replayed one by one on the stored forms, each timed, in the
+// order the window takes them, the first frame and then the pages it builds
+// behind the first tab. Then it times what one more date edit and one more
+// month calendar cost once everything is loaded:
 // a date edit builds its drop-down calendar only when first opened.
 // Run it in a fresh process each time: the first use of fonts and plugins is
 // part of what is measured.
@@ -93,24 +95,38 @@ int main(int argc, char *argv[])
     QWidget window;
     Ui::THeaderFooterwithNavigation form;
     form.setupUi(&window);
-    Step("form: widgets and icons");
+    Step("form: window and first page");
     SetUpAccessibility(&window);
     Step("accessible names");
     ApplyWindowLook(&window, form);
     Step("window look (fonts, colours, bars)");
     const QDate today = QDate::currentDate();
-    for (TDateEdit *edit : {form.DateEdit4, form.DateEdit1, form.DateEdit2}) {
-        edit->setRegionalSettings(settings);
-        edit->setDateTime(today, 0);
-    }
+    form.DateEdit4->setRegionalSettings(settings);
+    form.DateEdit4->setDateTime(today, 0);
     form.TabControl1->setCurrentIndex(0);
-    Step("date edits set up");
+    Step("date edit set up");
 
     FirstFrame probe;
     window.installEventFilter(&probe);
     window.show();
     application.exec();
     Step("show, polish and first frame");
+
+    // What the window builds once its first frame is on the screen.
+    LaterPages later;
+    later.ultrasound.setupUi(form.TabItem2);
+    later.chosenDate.setupUi(form.TabItem3);
+    later.about.setupUi(form.about);
+    Step("later pages: widgets");
+    for (QWidget *page : {form.TabItem2, form.TabItem3, form.about})
+        SetUpAccessibility(page);
+    ApplyLaterPagesLook(later);
+    Step("later pages: names and look");
+    for (TDateEdit *edit : {later.ultrasound.DateEdit1, later.chosenDate.DateEdit2}) {
+        edit->setRegionalSettings(settings);
+        edit->setDateTime(today, 0);
+    }
+    Step("later pages: date edits set up");
 
     std::printf("  widgets: %lld\n",
                 static_cast<long long>(window.findChildren<QWidget *>().size()));

@@ -24,14 +24,17 @@ declare -A program=([nuvelta]=$build/app/Nuvelta [text]=$build/bench/startup_tex
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Runs the program and the two floors by turns, so that any drift of the
-# machine falls on all alike, then prints the two rows for one platform.
+# machine falls on all alike, then prints the rows for one platform: the
+# first frame's time and peak memory, then the program's once it has built,
+# behind that frame, the pages the frame does not show.
 startup_rows() {
     local label=$1 samples which
     samples=$(mktemp -d)
     for ((i = 0; i < runs; i++)); do
         for which in nuvelta text bare; do
             STARTUP_LAUNCHED_AT=$EPOCHREALTIME timeout 30 env LD_PRELOAD="$probe" "${program[$which]}" 2>/dev/null |
-                sed -n 's/^startup_ms=\([0-9.]*\) peak_rss_kb=\([0-9]*\)$/\1 \2/p' >>"$samples/$which"
+                sed -n 's/^startup_ms=\([0-9.]*\) peak_rss_kb=\([0-9]*\) ready_ms=\([0-9.]*\) ready_rss_kb=\([0-9]*\)$/\1 \2 \3 \4/p' \
+                    >>"$samples/$which"
         done
     done
     for which in nuvelta text bare; do
@@ -46,15 +49,21 @@ startup_rows() {
         ms[$which]=$(cut -d' ' -f1 "$samples/$which" | median)
         kb[$which]=$(cut -d' ' -f2 "$samples/$which" | median)
     done
+    local ready_ms ready_kb
+    ready_ms=$(cut -d' ' -f3 "$samples/nuvelta" | median)
+    ready_kb=$(cut -d' ' -f4 "$samples/nuvelta" | median)
     rm -rf "$samples"
     awk -v label="$label" -v runs="$runs" \
         -v ms="${ms[nuvelta]}" -v tms="${ms[text]}" -v bms="${ms[bare]}" \
-        -v kb="${kb[nuvelta]}" -v tkb="${kb[text]}" -v bkb="${kb[bare]}" 'BEGIN {
+        -v kb="${kb[nuvelta]}" -v tkb="${kb[text]}" -v bkb="${kb[bare]}" \
+        -v rms="$ready_ms" -v rkb="$ready_kb" 'BEGIN {
         t = ms / tms; m = kb / tkb
         printf "| start-up to first frame, %s (%d runs) | %.1f ms (text %.1f ms, bare %.1f ms) | ≤ 1.25 × text | %.2f × text, %.2f × bare, %s |\n",
             label, runs, ms, tms, bms, t, ms / bms, (t <= 1.25 ? "ok" : "MISSED")
-        printf "| peak RSS, %s | %.1f MB (text %.1f MB, bare %.1f MB) | ≤ 1.15 × text | %.2f × text, %.2f × bare, %s |\n",
+        printf "| peak RSS at the first frame, %s | %.1f MB (text %.1f MB, bare %.1f MB) | ≤ 1.15 × text | %.2f × text, %.2f × bare, %s |\n",
             label, kb / 1024, tkb / 1024, bkb / 1024, m, kb / bkb, (m <= 1.15 ? "ok" : "MISSED")
+        printf "| every page built, %s | %.1f ms, peak RSS %.1f MB | (none) | %.2f × and %.2f × text |\n",
+            label, rms, rkb / 1024, rms / tms, rkb / tkb
     }'
 }
 

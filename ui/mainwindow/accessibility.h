@@ -7,5 +7,6 @@ class QWidget;
 // controls without one get their names here, and every button that takes the
 // keyboard focus answers Enter as well as Space. The multi-line texts pass
 // Tab on instead of taking it as input, so no field holds the focus captive.
-// Call once the form's controls exist, before the window is shown.
+// Call once for the window, before it is shown, and once for each page built
+// into it later.
 void SetUpAccessibility(QWidget *form);

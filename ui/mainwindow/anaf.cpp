@@ -7,6 +7,7 @@
 #include "calc/time/short_date.h"
 #include "ui/mainwindow/accessibility.h"
 #include "ui/mainwindow/footerstatus.h"
+#include "ui/mainwindow/laterpages.h"
 #include "ui/mainwindow/screenfit.h"
 #include "ui/mainwindow/windowlook.h"
 #include "ui/platform/aboutinfo.h"
@@ -17,6 +18,7 @@
 #include "ui/platform/qtdates.h"
 #include "ui/summary/buildsummarywindow.h"
 #include "ui/summary/summarywindow.h"
+#include "ui/widgets/afterfirstframe.h"
 #include "ui/widgets/allowedcharacters.h"
 #include "ui/widgets/besidewindow.h"
 #include "ui/widgets/pintobottom.h"
@@ -74,14 +76,9 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     ui_->setupUi(this);
     SetUpAccessibility(this);
     ApplyWindowLook(this, *ui_);
-    restrictNumberFields();
-    layOutLastPeriodResultsUnshaped();
-    new PinToBottom(ui_->Memo2, Memo2Height);
-    new PinToBottom(ui_->Memo3, Memo3Height);
-    ScrollPagesWhenLow(ui_->TabControl1, PageHeight);
+    ScrollPageWhenLow(ui_->TabItem1, PageHeight);
     FitWindowToScreen(this, services_.screen->available());
-    startDateEditsAtNow();
-    fillAboutPage();
+    startDateEditAtNow(ui_->DateEdit4);
     setAcceptDrops(true);
     // Bound only now, so that nothing set while the window is built is reported.
     bindHandlers();
@@ -90,55 +87,89 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(FormServices services, 
     connect(dayWatch, &DayWatch::dayChanged, this,
             &THeaderFooterwithNavigation::recomputeForNewDay);
     FormCreate();
+    // The first frame shows the first page: the window comes up sooner when
+    // the pages behind it are built only once it stands on the screen.
+    AfterFirstFrame(this, [this] { laterPages(); });
 }
 
 THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
 
-void THeaderFooterwithNavigation::startDateEditsAtNow()
+LaterPages &THeaderFooterwithNavigation::laterPages()
 {
-    const DecodedMoment now = Decode(services_.clock->now());
-    const auto today = [clock = services_.clock] { return TodayOf(*clock); };
-    for (TDateEdit *edit : {ui_->DateEdit4, ui_->DateEdit1, ui_->DateEdit2}) {
-        edit->setRegionalSettings(services_.regionalSettings);
-        edit->setTodaySource(today);
-        edit->setDateTime(QDateOf(now.date), static_cast<int>(now.msOfDay));
-    }
-    ui_->Calendar1->setTodaySource(today);
-    ui_->Calendar1->setFirstDayOfWeek(
-        static_cast<Qt::DayOfWeek>(services_.regionalSettings.firstDayOfWeek));
+    if (!laterPages_)
+        buildLaterPages();
+    return *laterPages_;
 }
 
-// The last-period tab rewrites its eight fields at every keystroke in its date
-// edit. Their texts (digits, separators, and the age's words in semibold) need
-// no text shaping, and laid out without it they look the same in half the time.
-void THeaderFooterwithNavigation::layOutLastPeriodResultsUnshaped()
+Ui::UltrasoundPage &THeaderFooterwithNavigation::ultrasoundPage()
 {
-    for (QLineEdit *edit : {ui_->Edit7, ui_->Edit8, ui_->Edit9, ui_->Edit10, ui_->Edit11,
-                            ui_->Edit12, ui_->Edit13, ui_->Edit14}) {
-        QFont font = edit->font();
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        edit->setFont(font);
-    }
+    return laterPages().ultrasound;
+}
+
+Ui::ChosenDatePage &THeaderFooterwithNavigation::chosenDatePage()
+{
+    return laterPages().chosenDate;
+}
+
+Ui::AboutPage &THeaderFooterwithNavigation::aboutPage()
+{
+    return laterPages().about;
+}
+
+void THeaderFooterwithNavigation::buildLaterPages()
+{
+    QWidget *const pages[] = {ui_->TabItem2, ui_->TabItem3, ui_->about};
+    laterPages_ = std::make_unique<LaterPages>();
+    LaterPages &later = *laterPages_;
+    later.ultrasound.setupUi(ui_->TabItem2);
+    later.chosenDate.setupUi(ui_->TabItem3);
+    later.about.setupUi(ui_->about);
+    for (QWidget *page : pages)
+        SetUpAccessibility(page);
+    ApplyLaterPagesLook(later);
+    restrictNumberFields();
+    new PinToBottom(later.chosenDate.Memo2, Memo2Height);
+    new PinToBottom(later.chosenDate.Memo3, Memo3Height);
+    for (QWidget *page : pages)
+        ScrollPageWhenLow(page, PageHeight);
+    for (TDateEdit *edit : {later.ultrasound.DateEdit1, later.chosenDate.DateEdit2})
+        startDateEditAtNow(edit);
+    later.chosenDate.Calendar1->setTodaySource(
+        [clock = services_.clock] { return TodayOf(*clock); });
+    later.chosenDate.Calendar1->setFirstDayOfWeek(
+        static_cast<Qt::DayOfWeek>(services_.regionalSettings.firstDayOfWeek));
+    fillAboutPage();
+    bindLaterPagesHandlers();
+}
+
+void THeaderFooterwithNavigation::startDateEditAtNow(TDateEdit *edit)
+{
+    const DecodedMoment now = Decode(services_.clock->now());
+    edit->setRegionalSettings(services_.regionalSettings);
+    edit->setTodaySource([clock = services_.clock] { return TodayOf(*clock); });
+    edit->setDateTime(QDateOf(now.date), static_cast<int>(now.msOfDay));
 }
 
 void THeaderFooterwithNavigation::restrictNumberFields()
 {
     // The days field takes no 7, 8 or 9: a day count above 6 can still be
     // typed as "10" and is then warned about.
-    ui_->Edit1->setValidator(new AllowedCharacters(QStringLiteral("1234567890"), ui_->Edit1));
-    ui_->Edit2->setValidator(new AllowedCharacters(QStringLiteral("1234560"), ui_->Edit2));
-    for (QLineEdit *edit : {ui_->Edit1, ui_->Edit2})
+    const Ui::UltrasoundPage &page = laterPages_->ultrasound;
+    page.Edit1->setValidator(new AllowedCharacters(QStringLiteral("1234567890"), page.Edit1));
+    page.Edit2->setValidator(new AllowedCharacters(QStringLiteral("1234560"), page.Edit2));
+    for (QLineEdit *edit : {page.Edit1, page.Edit2})
         edit->setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
 void THeaderFooterwithNavigation::fillAboutPage()
 {
-    ui_->Memo4->setPlainText(QStringList{
+    const Ui::AboutPage &page = laterPages_->about;
+    page.Memo4->setPlainText(QStringList{
         QString(), QString(), QStringLiteral("Bu uygulama tıbbi tedavi amaçlı değildir."),
         QString(), QString::fromUtf8(about::AuthorName), QString(),
         QString::fromUtf8(about::WebAddress), QString::fromUtf8(about::Email), QString()}
                                  .join(QLatin1Char('\n')));
-    ui_->SpeedButton37->setText(QStringLiteral("http://") + QString::fromUtf8(about::WebAddress));
+    page.SpeedButton37->setText(QStringLiteral("http://") + QString::fromUtf8(about::WebAddress));
 }
 
 template <typename Sender, typename Signal>
@@ -151,24 +182,7 @@ void THeaderFooterwithNavigation::bindHandlers()
 {
     using Form = THeaderFooterwithNavigation;
     bind(ui_->DateEdit4, &TDateEdit::changed, &Form::DateEdit4Change);
-    bind(ui_->SpeedButton1, &QToolButton::clicked, &Form::SpeedButton1Click);
-    // Weeks, Tab, days, Enter: the keyboard's way to HESAPLA.
-    bind(ui_->Edit1, &QLineEdit::returnPressed, &Form::SpeedButton1Click);
-    bind(ui_->Edit2, &QLineEdit::returnPressed, &Form::SpeedButton1Click);
-    bind(ui_->SpeedButton2, &QToolButton::clicked, &Form::SpeedButton2Click);
-    bind(ui_->Memo1, &TMemo::clicked, &Form::Memo1Click);
-    bind(ui_->DateEdit2, &TDateEdit::changed, &Form::DateEdit2Change);
-    bind(ui_->Calendar1, &TCalendar::changed, &Form::Calendar1Change);
-    bind(ui_->SpeedButton3, &QToolButton::clicked, &Form::SpeedButton3Click);
-    bind(ui_->Memo2, &TMemo::clicked, &Form::Memo2Click);
-    bind(ui_->Memo3, &TMemo::clicked, &Form::Memo2Click);
-    bind(ui_->SpeedButton37, &QPushButton::clicked, &Form::SpeedButton37Click);
-    bind(ui_->SpeedButton38, &TCircleButton::clicked, &Form::SpeedButton38Click);
-    bind(ui_->SpeedButton40, &TCircleButton::clicked, &Form::SpeedButton40Click);
-    bind(ui_->SpeedButton41, &TCircleButton::clicked, &Form::SpeedButton41Click);
     bind(ui_->SummaryButton1, &QPushButton::clicked, &Form::SummaryButton1Click);
-    bind(ui_->SummaryButton2, &QPushButton::clicked, &Form::SummaryButton2Click);
-    bind(ui_->SummaryButton3, &QPushButton::clicked, &Form::SummaryButton3Click);
 
     connect(ui_->TabControl1, &QTabWidget::currentChanged, this,
             &THeaderFooterwithNavigation::focusFirstInput);
@@ -179,6 +193,31 @@ void THeaderFooterwithNavigation::bindHandlers()
     connect(ui_->NextTabAction1, &QAction::triggered, this, [this] {
         SlideToTab(ui_->TabControl1, ui_->TabControl1->currentIndex() + 1, TabSlideMs);
     });
+}
+
+void THeaderFooterwithNavigation::bindLaterPagesHandlers()
+{
+    using Form = THeaderFooterwithNavigation;
+    const Ui::UltrasoundPage &ultrasound = laterPages_->ultrasound;
+    bind(ultrasound.SpeedButton1, &QToolButton::clicked, &Form::SpeedButton1Click);
+    // Weeks, Tab, days, Enter: the keyboard's way to HESAPLA.
+    bind(ultrasound.Edit1, &QLineEdit::returnPressed, &Form::SpeedButton1Click);
+    bind(ultrasound.Edit2, &QLineEdit::returnPressed, &Form::SpeedButton1Click);
+    bind(ultrasound.SpeedButton2, &QToolButton::clicked, &Form::SpeedButton2Click);
+    bind(ultrasound.Memo1, &TMemo::clicked, &Form::Memo1Click);
+    bind(ultrasound.SummaryButton2, &QPushButton::clicked, &Form::SummaryButton2Click);
+    const Ui::ChosenDatePage &chosenDate = laterPages_->chosenDate;
+    bind(chosenDate.DateEdit2, &TDateEdit::changed, &Form::DateEdit2Change);
+    bind(chosenDate.Calendar1, &TCalendar::changed, &Form::Calendar1Change);
+    bind(chosenDate.SpeedButton3, &QToolButton::clicked, &Form::SpeedButton3Click);
+    bind(chosenDate.Memo2, &TMemo::clicked, &Form::Memo2Click);
+    bind(chosenDate.Memo3, &TMemo::clicked, &Form::Memo2Click);
+    bind(chosenDate.SummaryButton3, &QPushButton::clicked, &Form::SummaryButton3Click);
+    const Ui::AboutPage &about = laterPages_->about;
+    bind(about.SpeedButton37, &QPushButton::clicked, &Form::SpeedButton37Click);
+    bind(about.SpeedButton38, &TCircleButton::clicked, &Form::SpeedButton38Click);
+    bind(about.SpeedButton40, &TCircleButton::clicked, &Form::SpeedButton40Click);
+    bind(about.SpeedButton41, &TCircleButton::clicked, &Form::SpeedButton41Click);
 }
 
 void THeaderFooterwithNavigation::runHandler(Handler handler)
@@ -210,11 +249,15 @@ void THeaderFooterwithNavigation::FormCreate()
 // starts on its day, the order in which a date is typed.
 void THeaderFooterwithNavigation::focusFirstInput(int tab)
 {
-    QWidget *const firstInputs[] = {ui_->DateEdit4, ui_->DateEdit1, ui_->DateEdit2,
-                                    ui_->SpeedButton37};
-    if (tab < 0 || tab >= static_cast<int>(std::size(firstInputs)))
+    if (tab < 0 || tab >= ui_->TabControl1->count())
         return;
-    QWidget *first = firstInputs[tab];
+    QWidget *first = ui_->DateEdit4;
+    if (tab > 0) {
+        const LaterPages &later = laterPages();
+        QWidget *const laterFirstInputs[] = {later.ultrasound.DateEdit1, later.chosenDate.DateEdit2,
+                                             later.about.SpeedButton37};
+        first = laterFirstInputs[tab - 1];
+    }
     // The page may have handed its focus back to it already, on the part
     // that was selected when the user left.
     first->setFocus(Qt::TabFocusReason);
@@ -280,52 +323,53 @@ void THeaderFooterwithNavigation::SpeedButton1Click()
 {
     // Until this calculation succeeds, the tab has no ultrasound to summarise.
     lastUltrasound_.reset();
-    ui_->StatusLabel2->hide();
-    ui_->SummaryButton2->hide();
-    const int weeks = ParseField(ui_->Edit1);
+    ultrasoundPage().StatusLabel2->hide();
+    ultrasoundPage().SummaryButton2->hide();
+    const int weeks = ParseField(ultrasoundPage().Edit1);
     if (weeks > MaxUltrasoundWeeksWithoutWarning)
         services_.messageBoxes->notice(MaxWeeksWarning());
-    const int days = ParseField(ui_->Edit2);
+    const int days = ParseField(ultrasoundPage().Edit2);
     if (days > MaxUltrasoundDaysWithoutWarning)
         services_.messageBoxes->notice(MaxDaysWarning());
 
     const std::int64_t hours = HoursOfGestationalAge(weeks, days);
-    const DateTimeValue lastPeriod = ShiftByHours(ui_->DateEdit1->dateTimeValue(), -hours);
+    const DateTimeValue lastPeriod =
+        ShiftByHours(ultrasoundPage().DateEdit1->dateTimeValue(), -hours);
     const DateTimeValue delivery = ShiftByDays(lastPeriod, DaysToDelivery);
     // Both results are known before either field is written: an error leaves
     // the earlier results whole.
     const QString lastPeriodText = shortDate(lastPeriod);
     const QString deliveryText = shortDate(delivery);
-    ui_->Edit3->setText(lastPeriodText);
-    ui_->Edit4->setText(deliveryText);
+    ultrasoundPage().Edit3->setText(lastPeriodText);
+    ultrasoundPage().Edit4->setText(deliveryText);
 
-    lastUltrasound_ = UltrasoundPrefill{ui_->DateEdit1->date(), weeks, days};
+    lastUltrasound_ = UltrasoundPrefill{ultrasoundPage().DateEdit1->date(), weeks, days};
     showUltrasoundFooter();
 }
 
 void THeaderFooterwithNavigation::showUltrasoundFooter()
 {
-    ShowFooterStatus(ui_->StatusLabel2, ui_->SummaryButton2, lastUltrasound_->estimatedLastPeriod(),
-                     today(), services_.regionalSettings);
+    ShowFooterStatus(ultrasoundPage().StatusLabel2, ultrasoundPage().SummaryButton2,
+                     lastUltrasound_->estimatedLastPeriod(), today(), services_.regionalSettings);
 }
 
 void THeaderFooterwithNavigation::SpeedButton2Click()
 {
-    ui_->Memo1->setVisible(!ui_->Memo1->isVisible());
+    ultrasoundPage().Memo1->setVisible(!ultrasoundPage().Memo1->isVisible());
 }
 
 void THeaderFooterwithNavigation::Memo1Click()
 {
-    ui_->Memo1->hide();
+    ultrasoundPage().Memo1->hide();
 }
 
 void THeaderFooterwithNavigation::DateEdit2Change()
 {
     const DateTimeValue now = services_.clock->now();
-    ui_->Edit5->setText(
-        Text(GestationalAgeText(GestationalAgeBetween(now, ui_->DateEdit2->dateValue()))));
-    ShowFooterStatus(ui_->StatusLabel3, ui_->SummaryButton3, ui_->DateEdit2->date(), today(),
-                     services_.regionalSettings);
+    chosenDatePage().Edit5->setText(Text(
+        GestationalAgeText(GestationalAgeBetween(now, chosenDatePage().DateEdit2->dateValue()))));
+    ShowFooterStatus(chosenDatePage().StatusLabel3, chosenDatePage().SummaryButton3,
+                     chosenDatePage().DateEdit2->date(), today(), services_.regionalSettings);
     // The chosen day's age counts from the last period: left as it was, it
     // would stand beside a new last period, computed from the old one.
     if (dayChosen_)
@@ -334,26 +378,28 @@ void THeaderFooterwithNavigation::DateEdit2Change()
 
 void THeaderFooterwithNavigation::Calendar1Change()
 {
-    const DateTimeValue chosenDay = EncodeDate(CivilDateOf(ui_->Calendar1->selectedDate()));
-    const DateTimeValue lastPeriod = ui_->DateEdit2->dateValue();
-    ui_->Edit16->setText(Text(GestationalAgeText(GestationalAgeBetween(chosenDay, lastPeriod))));
-    ui_->Edit6->setText(shortDate(chosenDay) + QStringLiteral("  tarihindeki"));
+    const DateTimeValue chosenDay =
+        EncodeDate(CivilDateOf(chosenDatePage().Calendar1->selectedDate()));
+    const DateTimeValue lastPeriod = chosenDatePage().DateEdit2->dateValue();
+    chosenDatePage().Edit16->setText(
+        Text(GestationalAgeText(GestationalAgeBetween(chosenDay, lastPeriod))));
+    chosenDatePage().Edit6->setText(shortDate(chosenDay) + QStringLiteral("  tarihindeki"));
     dayChosen_ = true;
 }
 
 void THeaderFooterwithNavigation::SpeedButton3Click()
 {
-    ui_->Memo2->setVisible(!ui_->Memo2->isVisible());
+    chosenDatePage().Memo2->setVisible(!chosenDatePage().Memo2->isVisible());
 }
 
 void THeaderFooterwithNavigation::Memo2Click()
 {
-    ui_->Memo2->hide();
+    chosenDatePage().Memo2->hide();
 }
 
 void THeaderFooterwithNavigation::SpeedButton37Click()
 {
-    services_.urlOpener->open(ui_->SpeedButton37->text());
+    services_.urlOpener->open(aboutPage().SpeedButton37->text());
 }
 
 void THeaderFooterwithNavigation::SpeedButton38Click()
@@ -388,7 +434,7 @@ void THeaderFooterwithNavigation::SummaryButton2Click()
 
 void THeaderFooterwithNavigation::SummaryButton3Click()
 {
-    openSummary({ui_->DateEdit2->date(), lastUltrasound_});
+    openSummary({chosenDatePage().DateEdit2->date(), lastUltrasound_});
 }
 
 // A window left open over midnight: every figure of "today" moves on. Each
@@ -402,7 +448,7 @@ void THeaderFooterwithNavigation::recomputeForNewDay()
         runHandler(&Form::DateEdit4Change);
     if (lastUltrasound_)
         runHandler(&Form::showUltrasoundFooter);
-    if (!ui_->StatusLabel3->isHidden())
+    if (laterPages_ && !laterPages_->chosenDate.StatusLabel3->isHidden())
         runHandler(&Form::DateEdit2Change);
     if (summaryWindow_)
         summaryWindow_->recompute();

@@ -9,18 +9,25 @@
 #include <memory>
 #include <optional>
 
+struct LaterPages;
 class SummaryWindow;
+class TDateEdit;
 
 namespace Ui {
+class AboutPage;
+class ChosenDatePage;
 class THeaderFooterwithNavigation;
-}
+class UltrasoundPage;
+} // namespace Ui
 
 // The program's one window: a tab control with the three calculators (from
 // the last period, from an ultrasound examination, at a chosen date) and the
-// about page. Its layout comes from the stored form (anaf.ui); every control
-// is found there by its name. Each handler reads the controls of its own tab,
-// calls the calculations and writes its results into the same tab; an error
-// leaving a handler is shown in the error box and ends only that handler.
+// about page. Its layout comes from the stored forms (anaf.ui, with the first
+// page, and one for each later page); every control is found there by its
+// name. The pages behind the first tab are built once the window's first
+// frame is on the screen, or when first needed if that comes sooner. Each handler reads the
+// controls of its own tab, calls the calculations and writes its results into the same tab; an
+// error leaving a handler is shown in the error box and ends only that handler.
 class THeaderFooterwithNavigation : public QWidget {
     Q_OBJECT
 
@@ -79,10 +86,15 @@ private:
     void bind(Sender *sender, Signal signal, Handler handler);
     void runHandler(Handler handler);
     void bindHandlers();
-    void startDateEditsAtNow();
+    void bindLaterPagesHandlers();
+    LaterPages &laterPages();
+    void buildLaterPages();
+    Ui::UltrasoundPage &ultrasoundPage();
+    Ui::ChosenDatePage &chosenDatePage();
+    Ui::AboutPage &aboutPage();
+    void startDateEditAtNow(TDateEdit *edit);
     void restrictNumberFields();
     void focusFirstInput(int tab);
-    void layOutLastPeriodResultsUnshaped();
     void fillAboutPage();
     QString shortDate(nuvelta::DateTimeValue moment) const;
     QDate today() const;
@@ -93,6 +105,7 @@ private:
     void placeBesideThisWindow(QWidget *other);
 
     std::unique_ptr<Ui::THeaderFooterwithNavigation> ui_;
+    std::unique_ptr<LaterPages> laterPages_;
     FormServices services_;
     // The ultrasound of the last HESAPLA, when it succeeded.
     std::optional<UltrasoundPrefill> lastUltrasound_;

@@ -5,11 +5,8 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
 
 // The page's layout moves, item by item, onto a body inside a scroll area
 // that becomes the page's only content: the page keeps its name and every
@@ -37,14 +34,6 @@ void ScrollPageWhenLow(QWidget *page, int pageHeight)
     pageLayout->addWidget(scroll);
 
     ScrollToFocus(scroll);
-}
-
-} // namespace
-
-void ScrollPagesWhenLow(QTabWidget *tabs, int pageHeight)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        ScrollPageWhenLow(tabs->widget(i), pageHeight);
 }
 
 void FitWindowToScreen(QWidget *window, const QRect &available)

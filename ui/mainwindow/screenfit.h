@@ -1,14 +1,13 @@
 #pragma once
 
 class QRect;
-class QTabWidget;
 class QWidget;
 
-// Each page of `tabs` keeps its layout at `pageHeight` and scrolls
+// A page of the window's tabs keeps its layout at `pageHeight` and scrolls
 // vertically when the window is lower than that (a small screen, a large
 // scale factor); the control that takes the keyboard focus is scrolled into
 // view. While the window is tall enough nothing moves and no scroll bar shows.
-void ScrollPagesWhenLow(QTabWidget *tabs, int pageHeight);
+void ScrollPageWhenLow(QWidget *page, int pageHeight);
 
 // Makes `window` no taller than the `available` part of the screen, title bar
 // included. A window made lower is made wider by a scroll bar, so that its

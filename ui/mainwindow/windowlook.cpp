@@ -1,5 +1,6 @@
 #include "ui/mainwindow/windowlook.h"
 
+#include "ui/mainwindow/laterpages.h"
 #include "ui/widgets/focusring.h"
 #include "ui/widgets/looks.h"
 #include "ui/widgets/paintedsurface.h"
@@ -41,12 +42,14 @@ QString BarButtonStyleSheet()
 }
 
 void SetFont(std::initializer_list<QWidget *> widgets, int pixelSize,
-             QFont::Weight weight = QFont::Normal)
+             QFont::Weight weight = QFont::Normal,
+             QFont::StyleStrategy strategy = QFont::PreferDefault)
 {
     for (QWidget *widget : widgets) {
         QFont font = widget->font();
         font.setPixelSize(pixelSize);
         font.setWeight(weight);
+        font.setStyleStrategy(strategy);
         widget->setFont(font);
     }
 }
@@ -71,12 +74,6 @@ void MakeBars(std::initializer_list<QFrame *> bars)
     }
 }
 
-void PaintLists(const Ui::THeaderFooterwithNavigation &form)
-{
-    for (QWidget *items : {form.ListBox1Items, form.ListBox2Items})
-        new PaintedSurface(items, items->palette().color(QPalette::Base));
-}
-
 // The labels of the last-period list, the result fields and the date edits.
 void SetLastPeriodFonts(const Ui::THeaderFooterwithNavigation &form)
 {
@@ -84,43 +81,78 @@ void SetLastPeriodFonts(const Ui::THeaderFooterwithNavigation &form)
              form.ListBoxItem5, form.ListBoxItem6, form.ListBoxItem7, form.ListBoxItem8},
             14);
     SetFont({form.DateEdit4}, 16, QFont::DemiBold);
-    SetFont({form.Edit7}, 20, QFont::DemiBold);
+    // The tab rewrites its eight result fields at every keystroke in its
+    // date edit. Their texts (digits, separators, and the age's words in
+    // semibold) need no text shaping, and laid out without it they look the
+    // same in half the time. The font a field is given is loaded for it, so
+    // each gets its final one at once.
+    SetFont({form.Edit7}, 20, QFont::DemiBold, QFont::PreferNoShaping);
     SetFont(
         {form.Edit8, form.Edit9, form.Edit10, form.Edit11, form.Edit12, form.Edit13, form.Edit14},
-        18);
+        18, QFont::Normal, QFont::PreferNoShaping);
 }
 
-// The coloured lists of the ultrasound and chosen-date pages.
-void SetOtherListFonts(const Ui::THeaderFooterwithNavigation &form)
+// The explanations lie over the page's rows: the strips beside their text
+// are painted too, in the window's colour.
+void SetMemoLook(TMemo *memo)
 {
-    SetFont({form.ListBoxItem9, form.ListBoxItem10, form.ListBoxItem11, form.ListBoxItem12,
-             form.ListBoxItem13, form.ListBoxItem14, form.ListBoxItem15, form.ListBoxItem17,
-             form.ListBoxItem18, form.ListBoxItem19, form.ListBoxItem23, form.ListBoxItem24},
+    SetFont({memo}, 11);
+    memo->setPadding(QMargins(10, 0, 10, 0));
+    new PaintedSurface(memo, memo->palette().color(QPalette::Window));
+}
+
+// A footer's line of status and its "Özet" button.
+void SetFooterLook(QLabel *status, QPushButton *summary)
+{
+    SetFont({status}, 13, QFont::DemiBold);
+    SetTextColour({status}, Look::BarText);
+    summary->setStyleSheet(BarButtonStyleSheet());
+}
+
+// The coloured list of the ultrasound page.
+void SetUltrasoundLook(const Ui::UltrasoundPage &page)
+{
+    MakeBars({page.Rectangle2, page.Rectangle5});
+    new PaintedSurface(page.ListBox2Items, page.ListBox2Items->palette().color(QPalette::Base));
+    SetFont({page.ListBoxItem9, page.ListBoxItem10, page.ListBoxItem11, page.ListBoxItem12,
+             page.ListBoxItem13, page.ListBoxItem14, page.ListBoxItem15},
             14, QFont::DemiBold);
-    SetTextColour({form.ListBoxItem15, form.ListBoxItem17}, BarBlue);
-    SetFont({form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit16},
-            18);
-    SetFont({form.DateEdit1, form.DateEdit2}, 18, QFont::DemiBold);
-    SetFont({form.SpeedButton1}, 18, QFont::DemiBold);
-    SetTextColour({form.SpeedButton1}, BarBlue);
-    // The explanations lie over the page's rows: the strips beside their
-    // text are painted too, in the window's colour.
-    for (TMemo *memo : {form.Memo1, form.Memo2, form.Memo3}) {
-        SetFont({memo}, 11);
-        memo->setPadding(QMargins(10, 0, 10, 0));
-        new PaintedSurface(memo, memo->palette().color(QPalette::Window));
-    }
+    SetTextColour({page.ListBoxItem15}, BarBlue);
+    SetFont({page.Edit1, page.Edit2, page.Edit3, page.Edit4}, 18);
+    SetFont({page.DateEdit1}, 18, QFont::DemiBold);
+    SetFont({page.SpeedButton1}, 18, QFont::DemiBold);
+    SetTextColour({page.SpeedButton1}, BarBlue);
+    SetMemoLook(page.Memo1);
+    page.SpeedButton2->setIcon(PictureIcon(QStringLiteral("info")));
+    SetFooterLook(page.StatusLabel2, page.SummaryButton2);
+}
+
+// The coloured lists of the chosen-date page.
+void SetChosenDateLook(const Ui::ChosenDatePage &page)
+{
+    MakeBars({page.Vf, page.Rectangle3});
+    SetFont({page.ListBoxItem17, page.ListBoxItem18, page.ListBoxItem19, page.ListBoxItem23,
+             page.ListBoxItem24},
+            14, QFont::DemiBold);
+    SetTextColour({page.ListBoxItem17}, BarBlue);
+    SetFont({page.Edit5, page.Edit6, page.Edit16}, 18);
+    SetFont({page.DateEdit2}, 18, QFont::DemiBold);
+    for (TMemo *memo : {page.Memo2, page.Memo3})
+        SetMemoLook(memo);
     // Without the view of the days (a Qt update may rename it) the calendar
     // only goes without its ring.
-    if (QAbstractItemView *days = form.Calendar1->dayView())
+    if (QAbstractItemView *days = page.Calendar1->dayView())
         new FocusRing(days, CalendarFocusWidth, FocusBlue);
+    page.SpeedButton3->setIcon(PictureIcon(QStringLiteral("info")));
+    SetFooterLook(page.StatusLabel3, page.SummaryButton3);
 }
 
-void SetAboutLook(const Ui::THeaderFooterwithNavigation &form)
+void SetAboutLook(const Ui::AboutPage &page)
 {
-    SetFont({form.Label1}, 18, QFont::DemiBold);
-    SetTextColour({form.Label1}, Look::BarText);
-    TMemo *memo = form.Memo4;
+    MakeBars({page.Rectangle6, page.Rectangle7});
+    SetFont({page.Label1}, 18, QFont::DemiBold);
+    SetTextColour({page.Label1}, Look::BarText);
+    TMemo *memo = page.Memo4;
     memo->setFrameShape(QFrame::NoFrame);
     // Its text stands 15 pixels in from the 5 that keep it clear of the window's sides.
     memo->setPadding(QMargins(MemoSideMargin + 15, 5, MemoSideMargin + 15, 5));
@@ -129,12 +161,13 @@ void SetAboutLook(const Ui::THeaderFooterwithNavigation &form)
     QPalette clear = memo->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
     memo->setPalette(clear);
-    form.SpeedButton37->setFlat(true);
-    SetFont({form.SpeedButton37}, 14);
-    SetTextColour({form.SpeedButton37}, LinkBlue);
+    page.SpeedButton37->setFlat(true);
+    SetFont({page.SpeedButton37}, 14);
+    SetTextColour({page.SpeedButton37}, LinkBlue);
 }
 
-// The pictures of the tabs, of the info buttons and of the window.
+// The pictures of the window and of the tabs, all four of which the tab
+// strip shows from the first frame.
 void SetIcons(QWidget *window, const Ui::THeaderFooterwithNavigation &form)
 {
     window->setWindowIcon(PictureIcon(QStringLiteral("app-icon")));
@@ -142,9 +175,6 @@ void SetIcons(QWidget *window, const Ui::THeaderFooterwithNavigation &form)
                                    QStringLiteral("stork"), QStringLiteral("about")};
     for (int tab = 0; tab < form.TabControl1->count(); ++tab)
         form.TabControl1->setTabIcon(tab, PictureIcon(tabPictures[tab]));
-    const QIcon info = PictureIcon(QStringLiteral("info"));
-    for (QToolButton *button : {form.SpeedButton2, form.SpeedButton3})
-        button->setIcon(info);
 }
 
 } // namespace
@@ -152,15 +182,16 @@ void SetIcons(QWidget *window, const Ui::THeaderFooterwithNavigation &form)
 void ApplyWindowLook(QWidget *window, Ui::THeaderFooterwithNavigation &form)
 {
     SetIcons(window, form);
-    MakeBars({form.Rectangle1, form.Rectangle2, form.Rectangle3, form.Rectangle4, form.Rectangle5,
-              form.Rectangle6, form.Rectangle7, form.Vf});
+    MakeBars({form.Rectangle1, form.Rectangle4});
     form.TabControl1->tabBar()->setStyleSheet(TabStripStyleSheet);
-    PaintLists(form);
+    new PaintedSurface(form.ListBox1Items, form.ListBox1Items->palette().color(QPalette::Base));
     SetLastPeriodFonts(form);
-    SetOtherListFonts(form);
-    SetAboutLook(form);
-    SetFont({form.StatusLabel1, form.StatusLabel2, form.StatusLabel3}, 13, QFont::DemiBold);
-    SetTextColour({form.StatusLabel1, form.StatusLabel2, form.StatusLabel3}, Look::BarText);
-    for (QPushButton *button : {form.SummaryButton1, form.SummaryButton2, form.SummaryButton3})
-        button->setStyleSheet(BarButtonStyleSheet());
+    SetFooterLook(form.StatusLabel1, form.SummaryButton1);
+}
+
+void ApplyLaterPagesLook(LaterPages &pages)
+{
+    SetUltrasoundLook(pages.ultrasound);
+    SetChosenDateLook(pages.chosenDate);
+    SetAboutLook(pages.about);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+struct LaterPages;
 
 namespace Ui {
 class THeaderFooterwithNavigation;
@@ -10,5 +11,7 @@ class THeaderFooterwithNavigation;
 // with their hairlines, the tab strip's equal tabs, the fonts and colours of
 // the controls that stand out, the round info buttons' and the month
 // calendar's focus. Set on the built form, widget by widget, with the
-// application's own style underneath.
+// application's own style underneath: the window's own and its first page's
+// before it is shown, each later page's once it is built.
 void ApplyWindowLook(QWidget *window, Ui::THeaderFooterwithNavigation &form);
+void ApplyLaterPagesLook(LaterPages &pages);
