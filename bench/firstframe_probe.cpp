@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QTimer>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 #include <string>
@@ -32,10 +34,29 @@ double SecondsNow(clockid_t clock)
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Qt has set the program's locale from the environment by the time these
+// numbers are read and written, and a Turkish one writes a decimal comma:
+// both go in the C locale's form, as bash's $EPOCHREALTIME and the bench
+// script have them.
+double NumberIn(const char *text)
+{
+    double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
+std::string Hundredths(double value)
+{
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, end.ptr);
+}
+
 double LaunchedAt()
 {
     if (const char *launched = std::getenv("STARTUP_LAUNCHED_AT"))
-        return std::strtod(launched, nullptr);
+        return NumberIn(launched);
     // Field 22 of /proc/self/stat: clock ticks from boot to the process start.
     double startTicks = 0;
     if (std::FILE *stat = std::fopen("/proc/self/stat", "r")) {
@@ -47,7 +68,7 @@ double LaunchedAt()
         for (int field = 2; field < 22 && position != std::string::npos; ++field)
             position = line.find(' ', position + 1);
         if (position != std::string::npos)
-            startTicks = std::strtod(line.c_str() + position + 1, nullptr);
+            startTicks = NumberIn(line.c_str() + position + 1);
     }
     return SecondsNow(CLOCK_REALTIME) - SecondsNow(CLOCK_BOOTTIME) +
            startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -75,8 +96,9 @@ void FirstFrameFlushed()
     const Moment frame = Now();
     QTimer::singleShot(0, qApp, [frame] {
         const Moment ready = Now();
-        std::printf("startup_ms=%.2f peak_rss_kb=%ld ready_ms=%.2f ready_rss_kb=%ld\n", frame.ms,
-                    frame.peakRssKb, ready.ms, ready.peakRssKb);
+        std::printf("startup_ms=%s peak_rss_kb=%ld ready_ms=%s ready_rss_kb=%ld\n",
+                    Hundredths(frame.ms).c_str(), frame.peakRssKb, Hundredths(ready.ms).c_str(),
+                    ready.peakRssKb);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
