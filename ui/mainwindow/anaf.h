@@ -25,9 +25,10 @@ class UltrasoundPage;
 // about page. Its layout comes from the stored forms (anaf.ui, with the first
 // page, and one for each later page); every control is found there by its
 // name. The pages behind the first tab are built once the window's first
-// frame is on the screen, or when first needed if that comes sooner. Each handler reads the
-// controls of its own tab, calls the calculations and writes its results into the same tab; an
-// error leaving a handler is shown in the error box and ends only that handler.
+// frame is on the screen, or when first needed if that comes sooner. Each
+// handler reads the controls of its own tab, calls the calculations and
+// writes its results into the same tab; an error leaving a handler is shown
+// in the error box and ends only that handler.
 class THeaderFooterwithNavigation : public QWidget {
     Q_OBJECT
 
