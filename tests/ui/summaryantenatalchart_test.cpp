@@ -40,8 +40,9 @@ TEST_F(SummaryAntenatalChart, each_fundal_height_is_a_point_at_its_age_on_the_st
         QStringLiteral("32+0'da 20 cm, 1. persentilin altında")))
         << view->accessibleDescription().toStdString();
     if (const QString folder = qEnvironmentVariable("NUVELTA_GROWTH_CHART_SHOTS");
-        !folder.isEmpty())
+        !folder.isEmpty()) {
         EXPECT_TRUE(view->grab().save(folder + QStringLiteral("/fundalHeightChart.png")));
+    }
 }
 
 TEST_F(SummaryAntenatalChart, the_page_draws_the_chart_under_its_title_and_standard)

@@ -24,8 +24,8 @@ TEST_F(SummaryVisits, a_blood_pressure_of_150_95_at_30_0_is_named_as_gestational
                        "üzeri, gebelik hipertansiyonu ölçütünde; tanı için en az 4 saat arayla "
                        "ikinci ölçüm gerekir (ACOG PB 222, 2020)");
     const QString visitDay = QStringLiteral("İzlem, ") + Short(LastPeriod.addDays(210));
-    EXPECT_EQ(label("antenatalFindings"), visitDay + QStringLiteral(": ") + reading);
-    EXPECT_TRUE(in<QLabel>(QStringLiteral("antenatalFindings"))->property("hint").toBool());
+    EXPECT_EQ(findings(), QStringList{visitDay + QStringLiteral(": ") + reading});
+    EXPECT_EQ(amberFindings(), findings());
     const QString copied = copiedText();
     EXPECT_TRUE(copied.contains(QStringLiteral("\nGebe izlemi\n")));
     EXPECT_TRUE(copied.contains(reading)) << copied.toStdString();
@@ -34,7 +34,7 @@ TEST_F(SummaryVisits, a_blood_pressure_of_150_95_at_30_0_is_named_as_gestational
     // Protein 2+ on the dipstick meets the preeclampsia criteria.
     choose(in<QComboBox>(QStringLiteral("visitUrineProtein")), QStringLiteral("2+"));
     EXPECT_EQ(visit(1).urineProtein, UrineProtein::TwoPlus);
-    EXPECT_TRUE(label("antenatalFindings").contains(QStringLiteral("preeklampsi ölçütlerinde")));
+    EXPECT_TRUE(findingsText().contains(QStringLiteral("preeklampsi ölçütlerinde")));
 }
 
 TEST_F(SummaryVisits, a_haemoglobin_of_9_5_at_an_added_visit_is_named_as_anaemia)
@@ -47,8 +47,9 @@ TEST_F(SummaryVisits, a_haemoglobin_of_9_5_at_an_added_visit_is_named_as_anaemia
     EXPECT_EQ(visit(1).haemoglobin, 12.0);
     EXPECT_EQ(visit(2).haemoglobin, 9.5);
     EXPECT_EQ(field("visitHb_2"), QStringLiteral("9,5 g/dL"));
-    const QStringList lines = label("antenatalFindings").split(QLatin1Char('\n'));
+    const QStringList lines = findings();
     ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(amberFindings(), QStringList{lines[1]}) << "only the anaemia is on amber";
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("anemi sınırının üstünde (DSÖ 2011: gebelikte "
                                                  "< 11,0 g/dL anemi)")))
         << lines[0].toStdString();
@@ -61,18 +62,18 @@ TEST_F(SummaryVisits, a_fundal_height_of_20_cm_at_32_0_is_below_the_standard_wit
 {
     visitOn(1, 224);
     keyIn("visitFundalHeight", "20");
-    const QString findings = label("antenatalFindings");
-    EXPECT_TRUE(findings.contains(
+    const QString text = findingsText();
+    EXPECT_TRUE(text.contains(
         QStringLiteral("32+0'da fundus yüksekliği 20 cm: 1. persentilin altında (INTERGROWTH-21st, "
                        "Papageorghiou 2016); 10. persentilin altında: fetüsün büyümesi ultrasonla "
                        "değerlendirilmeli (RCOG GTG 31, 2013/2014)")))
-        << findings.toStdString();
+        << text.toStdString();
 }
 
 TEST_F(SummaryVisits, every_value_is_blank_until_typed_and_blank_again_once_deleted)
 {
     EXPECT_TRUE(window->record().antenatalVisits.empty());
-    EXPECT_TRUE(in<QLabel>(QStringLiteral("antenatalFindings"))->isHidden());
+    EXPECT_FALSE(findingsShown());
     for (const char *name :
          {"height", "prePregnancyWeight", "visitWeight", "visitSystolic", "visitDiastolic",
           "visitHb", "visitFundalHeight", "visitFetalHeart", "visitNote"})
@@ -84,15 +85,14 @@ TEST_F(SummaryVisits, every_value_is_blank_until_typed_and_blank_again_once_dele
     keyIn("visitFetalHeart", "172");
     EXPECT_EQ(visit(1).fetalHeart, 172);
     EXPECT_FALSE(visit(1).date.has_value()) << "no day until one is picked";
-    EXPECT_TRUE(in<QLabel>(QStringLiteral("antenatalFindings"))->isHidden())
-        << "a visit without a day has no age to read at";
+    EXPECT_FALSE(findingsShown()) << "a visit without a day has no age to read at";
     visitOn(1, 210);
-    EXPECT_TRUE(label("antenatalFindings")
-                    .endsWith(QStringLiteral("Fetal kalp hızı 172/dk: normal taban aralığının "
-                                             "(110–160/dk) üstünde (FIGO 2015)")));
+    EXPECT_TRUE(
+        findingsText().endsWith(QStringLiteral("Fetal kalp hızı 172/dk: normal taban aralığının "
+                                               "(110–160/dk) üstünde (FIGO 2015)")));
     type(QStringLiteral("visitFetalHeart"), QString());
     EXPECT_FALSE(visit(1).fetalHeart.has_value());
-    EXPECT_TRUE(in<QLabel>(QStringLiteral("antenatalFindings"))->isHidden());
+    EXPECT_FALSE(findingsShown());
 }
 
 TEST_F(SummaryVisits, the_weight_is_read_against_the_bmi_and_what_is_noted_once_is_kept)
@@ -114,12 +114,12 @@ TEST_F(SummaryVisits, the_weight_is_read_against_the_bmi_and_what_is_noted_once_
     EXPECT_EQ(visit(1).movementsFelt, true);
     EXPECT_EQ(visit(1).oedema, false);
     EXPECT_EQ(visit(1).note, "Tansiyon takibi");
-    EXPECT_TRUE(label("antenatalFindings")
-                    .endsWith(QStringLiteral("28+0'da kilo artışı 7,5 kg (gebelik öncesi VKİ "
-                                             "22,9, normal kilolu): beklenen 5,4–9 kg "
-                                             "aralığında; doğuma kadar önerilen toplam "
-                                             "11,5–16 kg (IOM 2009)")))
-        << label("antenatalFindings").toStdString();
+    EXPECT_TRUE(
+        findingsText().endsWith(QStringLiteral("28+0'da kilo artışı 7,5 kg (gebelik öncesi VKİ "
+                                               "22,9, normal kilolu): beklenen 5,4–9 kg "
+                                               "aralığında; doğuma kadar önerilen toplam "
+                                               "11,5–16 kg (IOM 2009)")))
+        << findingsText().toStdString();
 }
 
 TEST_F(SummaryVisits, a_number_the_field_does_not_take_is_refused_under_it_and_holds_none)
@@ -130,8 +130,7 @@ TEST_F(SummaryVisits, a_number_the_field_does_not_take_is_refused_under_it_and_h
     EXPECT_FALSE(visit(1).systolic.has_value());
     EXPECT_EQ(field("visitSystolic"), QStringLiteral("1500"));
     EXPECT_EQ(label("visitSystolicError"), QStringLiteral("En çok 399 mmHg yazılabilir: 1500"));
-    EXPECT_TRUE(in<QLabel>(QStringLiteral("antenatalFindings"))->isHidden())
-        << "a pressure needs both of its numbers";
+    EXPECT_FALSE(findingsShown()) << "a pressure needs both of its numbers";
     type(QStringLiteral("visitSystolic"), QStringLiteral("150"));
     EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("visitSystolicError")), nullptr)
         << "the message goes once the typing is a number";

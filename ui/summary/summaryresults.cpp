@@ -1,5 +1,6 @@
 #include "ui/summary/summaryresults.h"
 
+#include "ui/summary/findinglines.h"
 #include "ui/summary/growthchartview.h"
 #include "ui/summary/scheduletable.h"
 #include "ui/summary/visitstablesview.h"
@@ -86,8 +87,8 @@ SummaryResults::SummaryResults(QWidget *parent)
     leftOut_->hide();
     datingReason_ = WrappedLabel("datingReason");
     scanFindings_ = WrappedLabel("scanFindings");
-    antenatalFindings_ = WrappedLabel("antenatalFindings");
-    antenatalFindings_->hide();
+    antenatalFindings_ =
+        new FindingLines(QStringLiteral("antenatalFindings"), QStringLiteral("antenatalFinding"));
     lines->addWidget(leftOut_);
     lines->addWidget(datingReason_);
     lines->addWidget(scanFindings_);
@@ -376,22 +377,10 @@ void SummaryResults::fitScheduleHeight()
     scheduleTable_->setFixedHeight(height);
 }
 
-// On amber while any reading is beyond its rule's normal range.
 void SummaryResults::showAntenatal(const ReportSection &antenatal)
 {
-    QStringList lines;
-    bool outside = false;
-    for (const ReportLine &line : antenatal.lines) {
-        lines << line.label + QStringLiteral(": ") + line.value;
-        outside = outside || line.warning;
-    }
-    antenatalFindings_->setText(lines.join(QLatin1Char('\n')));
-    // Polishing again takes longer than the rest of the recompute: only when
-    // the colour changes.
-    if (antenatalFindings_->property("hint").toBool() != outside) {
-        antenatalFindings_->setProperty("hint", outside);
-        antenatalFindings_->style()->unpolish(antenatalFindings_);
-        antenatalFindings_->style()->polish(antenatalFindings_);
-    }
-    antenatalFindings_->setVisible(!lines.isEmpty());
+    QList<FindingLines::Line> lines;
+    for (const ReportLine &line : antenatal.lines)
+        lines.append({line.label + QStringLiteral(": ") + line.value, line.warning});
+    antenatalFindings_->show(lines);
 }

@@ -10,6 +10,7 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class FindingLines;
 class GrowthChartsView;
 class ScheduleTable;
 class QTableWidgetItem;
@@ -54,8 +55,8 @@ private:
     Section dueDates_;
     QLabel *leftOut_; // the refused fields the dating left out, a line each
     QLabel *datingReason_;
-    QLabel *scanFindings_;      // twins and later scans, a line each
-    QLabel *antenatalFindings_; // each antenatal visit's readings, a line each
+    QLabel *scanFindings_;            // twins and later scans, a line each
+    FindingLines *antenatalFindings_; // each antenatal visit's readings
     VisitsTablesView *visits_;
     QGroupBox *growthGroup_;
     QList<QLabel *> growthLabels_; // in the group's order; those past the lines hidden
