@@ -19,7 +19,7 @@ QString SummaryStyleSheet()
                "padding: 2px 6px; }\n"
                // Every growth line is padded as its amber ones are: a label
                // reused for a line without the hint keeps its place.
-               "#growthGroup QLabel { padding: 2px 6px; }\n"
+               "#growthGroup QLabel, #antenatalFindings QLabel { padding: 2px 6px; }\n"
                "#sourcesLabel, #disclaimerLabel { font-size: 11px; }\n"
                // Its date edits are semibold, as the main window's are.
                "TDateEdit { font-weight: 600; }\n"
