@@ -336,6 +336,12 @@ std::span<const ScheduleItem> PrenatalSchedule()
     return Items;
 }
 
+const ScheduleItem &AntiDImmuneGlobulin()
+{
+    constexpr std::size_t AntiDRow = 11;
+    return PrenatalSchedule()[AntiDRow];
+}
+
 namespace {
 
 Timing TimingOf(const ScheduleItem &item, Date first, Date last, Date today)

@@ -178,6 +178,9 @@ struct DatingInputs {
     // The days of the record's antenatal visits, in any order: the
     // schedule's visit rows they fall in are done (MarkVisitsDone).
     std::vector<Date> antenatalVisitDates = {};
+    // The woman's Rh factor recorded as positive: the anti-D immune globulin
+    // row, for an Rh(D)-negative woman, is left out of her schedule.
+    bool rhPositive = false;
 };
 
 // Whether this scan may date the pregnancy: weeks and days as the report
@@ -305,6 +308,9 @@ struct ScheduleItem {
     int everyWeeks = 0; // only for a series
 };
 std::span<const ScheduleItem> PrenatalSchedule();
+// The item of PrenatalSchedule that gives anti-D immune globulin to an
+// Rh(D)-negative woman.
+const ScheduleItem &AntiDImmuneGlobulin();
 
 struct ScheduleRow {
     const ScheduleItem *item;

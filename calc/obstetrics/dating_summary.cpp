@@ -39,6 +39,9 @@ DatingSummary Summarize(const DatingInputs &inputs, Date today)
         .twinDelivery = std::nullopt,
     };
     MarkVisitsDone(summary.schedule, inputs.antenatalVisitDates, choice.dueDate, today);
+    if (inputs.rhPositive)
+        std::erase_if(summary.schedule,
+                      [](const ScheduleRow &row) { return row.item == &AntiDImmuneGlobulin(); });
     if (inputs.chorionicity) {
         const auto twinRows = ScheduleFor(
             TwinSchedule(*inputs.chorionicity, inputs.twinSelectiveFgr), choice.dueDate, today);

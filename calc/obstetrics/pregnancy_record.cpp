@@ -247,6 +247,7 @@ DatingInputs AssembleDatingInputs(const PregnancyRecord &record)
     for (const AntenatalVisit &visit : record.antenatalVisits)
         if (visit.date)
             inputs.antenatalVisitDates.push_back(*visit.date);
+    inputs.rhPositive = record.rh == RhFactor::Positive;
     if (AnyTwins(record))
         inputs.chorionicity = record.chorionicity.value_or(Chorionicity::NotYetKnown);
     return inputs;

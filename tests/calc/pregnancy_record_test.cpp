@@ -1,7 +1,9 @@
+#include "calc/obstetrics/dating_summary.h"
 #include "calc/obstetrics/pregnancy_record.h"
 #include "calc/obstetrics/record_validation.h"
 #include "calendar_helpers.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -732,6 +734,24 @@ TEST(KnownDueDateHint, none_without_a_set_date_and_the_set_date_still_holds)
     const DueDateChoice choice = ChooseDueDate(DatingInputsOf(record, HintToday));
     EXPECT_EQ(choice.dueDate, BothDueDate + days{82});
     EXPECT_EQ(choice.source, DueDateSource::KnownDueDate);
+}
+
+// Anti-D immune globulin is for an Rh(D)-negative woman (ACOG Practice
+// Bulletin 181, 2017): her schedule leaves it out only once her Rh is
+// recorded as positive.
+TEST(RecordConversion, an_rh_recorded_positive_leaves_anti_d_out_of_the_schedule)
+{
+    const auto antiDRows = [](std::optional<RhFactor> rh) {
+        PregnancyRecord record = ValidRecord();
+        record.rh = rh;
+        const auto schedule = Summarize(DatingInputsOf(record, Today), Today).schedule;
+        return std::ranges::count_if(
+            schedule, [](const ScheduleRow &row) { return row.item == &AntiDImmuneGlobulin(); });
+    };
+    EXPECT_EQ(antiDRows(std::nullopt), 1) << "not recorded";
+    EXPECT_EQ(antiDRows(RhFactor::Negative), 1);
+    EXPECT_EQ(antiDRows(RhFactor::Positive), 0);
+    EXPECT_TRUE(AntiDImmuneGlobulin().name.starts_with("Anti-D immünglobulin"));
 }
 
 } // namespace

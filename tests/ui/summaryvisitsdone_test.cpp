@@ -1,5 +1,6 @@
 #include "summaryvisitsfixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QTableWidget>
 #include <libical/ical.h>
@@ -85,6 +86,26 @@ TEST_F(SummaryVisitsDone, a_visit_still_to_come_or_outside_a_window_leaves_the_r
     visitOn(2, 119);
     EXPECT_EQ(timingOf(0), QStringLiteral("yapıldı (") + Short(LastPeriod.addDays(84)) + ')');
     EXPECT_EQ(timingOf(1), QStringLiteral("şimdi"));
+}
+
+// Anti-D is for an Rh(D)-negative woman: her Rh chosen as positive takes its
+// row out of the schedule, and choosing negative brings it back.
+TEST_F(SummaryVisitsDone, an_rh_chosen_positive_takes_the_anti_d_row_out_of_the_schedule)
+{
+    const auto antiDRows = [this] {
+        const auto *table = in<QTableWidget>(QStringLiteral("scheduleTable"));
+        int rows = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows += table->item(row, 0)->text().startsWith(QStringLiteral("Anti-D"));
+        return rows;
+    };
+    EXPECT_EQ(antiDRows(), 1);
+    EXPECT_TRUE(copiedText().contains(QStringLiteral("Anti-D")));
+    choose(in<QComboBox>(QStringLiteral("rhFactor")), QStringLiteral("+"));
+    EXPECT_EQ(antiDRows(), 0);
+    EXPECT_FALSE(copiedText().contains(QStringLiteral("Anti-D")));
+    choose(in<QComboBox>(QStringLiteral("rhFactor")), QStringLiteral("−"));
+    EXPECT_EQ(antiDRows(), 1);
 }
 
 } // namespace
