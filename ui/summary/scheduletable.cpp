@@ -36,17 +36,30 @@ ScheduleTable::ScheduleTable(int stretched, const QStringList &usualTexts, QWidg
 // never scrolls sideways, so what it is not given would be cut.
 void ScheduleTable::fitColumns()
 {
-    QHeaderView *header = horizontalHeader();
+    if (placeColumns()) {
+        // The names' column gave up what the others took.
+        fitAllRows();
+        emit rowsFitted();
+    }
+}
+
+// Every column but the names' at least as wide as its usual text and its
+// longest word; where the table is wide enough to leave the names their
+// comfortable room besides, each as wide as its longest text on one line, so
+// that a day stays beside "yapıldı" on a roomy window. Whether a column's
+// width changed.
+bool ScheduleTable::placeColumns()
+{
+    QList<int> widths;
     int total = 2 * frameWidth();
-    bool resized = false;
+    int unwrapped = total;
     for (int column = 0; column < columnCount(); ++column) {
         const int width = column == stretched_ ? widestWord(column)
                                                : std::max(usualWidth(column), widestWord(column));
-        if (column != stretched_ && header->sectionSize(column) != width) {
-            header->resizeSection(column, width);
-            resized = true;
-        }
+        widths << width;
         total += width;
+        if (column != stretched_)
+            unwrapped += std::max(width, widest(column, false));
     }
     setMinimumWidth(total);
     // On a window with room, the names on a line or two.
@@ -57,11 +70,19 @@ void ScheduleTable::fitColumns()
         comfortableWidth_ = asked;
         updateGeometry();
     }
-    // The names' column gave up what the others took.
-    if (resized) {
-        fitAllRows();
-        emit rowsFitted();
+    const bool roomy = width() - unwrapped >= comfortable;
+    QHeaderView *header = horizontalHeader();
+    bool resized = false;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column == stretched_)
+            continue;
+        const int width = roomy ? std::max(widths[column], widest(column, false)) : widths[column];
+        if (header->sectionSize(column) != width) {
+            header->resizeSection(column, width);
+            resized = true;
+        }
     }
+    return resized;
 }
 
 QSize ScheduleTable::sizeHint() const
@@ -129,12 +150,14 @@ void ScheduleTable::fitRow(int row)
     verticalHeader()->resizeSection(row, std::max(height, verticalHeader()->sectionSizeHint(row)));
 }
 
-// A new width wraps every row anew. The base class lays the columns out for
-// the new width; asking for a column's width applies that at once.
+// A new width may give the columns their texts unwrapped or take that back,
+// and wraps every row anew. The base class lays the columns out for the new
+// width; asking for a column's width applies that at once.
 void ScheduleTable::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
     if (event->oldSize().width() != width()) {
+        placeColumns();
         fitAllRows();
         emit rowsFitted();
     }

@@ -6,7 +6,8 @@
 
 // The schedule's table, every row as tall as its wrapped text and every
 // column at least as wide as its longest word and its title, so that text
-// wraps between words and never inside one. Measuring wrapped text is the
+// wraps between words and never inside one; on a wide window the columns
+// beside the names as wide as their longest text. Measuring wrapped text is the
 // costliest part of recomputing the summary, so the height of each cell is
 // kept for its text and font, and measured again only when the columns'
 // widths change.
@@ -36,6 +37,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool placeColumns();
     void fitAllRows();
     int cellHeight(int row, int column);
     int widestWord(int column) const;
