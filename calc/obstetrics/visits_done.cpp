@@ -34,4 +34,16 @@ void MarkVisitsDone(std::vector<ScheduleRow> &rows, std::span<const Date> visitD
     }
 }
 
+std::array<std::optional<Date>, MinistryVisitCount>
+MinistryVisitDays(std::span<const Date> visitDates, Date dueDate, Date today)
+{
+    std::vector<ScheduleRow> rows =
+        ScheduleFor(PrenatalSchedule().first(MinistryVisitCount), dueDate, today);
+    MarkVisitsDone(rows, visitDates, dueDate, today);
+    std::array<std::optional<Date>, MinistryVisitCount> days;
+    for (std::size_t i = 0; i < MinistryVisitCount; ++i)
+        days[i] = rows[i].doneOn;
+    return days;
+}
+
 } // namespace nuvelta::dating

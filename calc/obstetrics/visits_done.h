@@ -2,6 +2,8 @@
 
 #include "dating.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,5 +27,10 @@ bool IsMinistryVisit(const ScheduleItem &item);
 // Every other row is left as it was.
 void MarkVisitsDone(std::vector<ScheduleRow> &rows, std::span<const Date> visitDates, Date dueDate,
                     Date today);
+
+// The day each of the four visits was made on, first to fourth, as
+// MarkVisitsDone marks them; none for a visit not made.
+std::array<std::optional<Date>, MinistryVisitCount>
+MinistryVisitDays(std::span<const Date> visitDates, Date dueDate, Date today);
 
 } // namespace nuvelta::dating

@@ -48,12 +48,20 @@ TEST_F(SummaryVisits, a_haemoglobin_of_9_5_at_an_added_visit_is_named_as_anaemia
     EXPECT_EQ(visit(2).haemoglobin, 9.5);
     EXPECT_EQ(field("visitHb_2"), QStringLiteral("9,5 g/dL"));
     const QStringList lines = findings();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(amberFindings(), QStringList{lines[1]}) << "only the anaemia is on amber";
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(amberFindings(), QStringList{lines[2]}) << "only the anaemia is on amber";
+    // Today is 23+0: the visit at 12+0 made the first of the guideline's
+    // visits, and its line says what that visit asks that was not noted.
+    EXPECT_EQ(lines[1],
+              QStringLiteral("İzlem, ") + Short(LastPeriod.addDays(84)) +
+                  QStringLiteral(": Rehberin 1. izlemde istediği ölçümlerden Hb kaydedildi; "
+                                 "kilo, boy, kan basıncı, idrarda protein, fetal kalp sesi, ödem "
+                                 "ve kan grubu/Rh kayıtta yok (Sağlık Bakanlığı Doğum Öncesi "
+                                 "Bakım Yönetim Rehberi, 2009 izlem listesi)"));
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("anemi sınırının üstünde (DSÖ 2011: gebelikte "
                                                  "< 11,0 g/dL anemi)")))
         << lines[0].toStdString();
-    EXPECT_EQ(lines[1], QStringLiteral("İzlem 2, ") + Short(LastPeriod.addDays(196)) +
+    EXPECT_EQ(lines[2], QStringLiteral("İzlem 2, ") + Short(LastPeriod.addDays(196)) +
                             QStringLiteral(": Hb 9,5 g/dL: orta derecede anemi (DSÖ 2011: "
                                            "gebelikte < 11,0 g/dL anemi, 7,0–9,9 orta)"));
 }

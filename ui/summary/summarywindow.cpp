@@ -408,8 +408,8 @@ void SummaryWindow::recompute()
         report_->leftOut = LeftOutSection(usable.leftOut);
         report_->visitsTables = ReportTablesOf(nuvelta::MakeVisitsTables(
             usable.record, growth, summary.choice.dueDate, services_.regionalSettings));
-        report_->antenatal =
-            AntenatalLines(usable.record, summary.choice.dueDate, services_.regionalSettings);
+        report_->antenatal = AntenatalLines(usable.record, summary.choice.dueDate, today,
+                                            services_.regionalSettings);
         report_->growthCharts =
             MakeGrowthCharts(usable.record, summary.choice.dueDate, record.growthStandard,
                              record.efwFormula, datingVisit);
