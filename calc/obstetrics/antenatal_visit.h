@@ -33,6 +33,8 @@ struct AntenatalVisit {
 // The ABO group and the Rh(D) type, each as the laboratory reports it.
 enum class BloodGroup { O, A, B, AB };
 enum class RhFactor { Positive, Negative };
+// A screening test's result as the laboratory reports it (HBsAg).
+enum class TestResult { Negative, Positive };
 
 // What a visit's fields take: our own limits, no clinical rule, each well
 // beyond what is measured (a height of some 2 m, a weight of a few hundred

@@ -290,8 +290,9 @@ std::optional<KnownDueDateDisagreement> KnownDueDateHint(const PregnancyRecord &
 
 AntenatalCare AntenatalCareOf(const PregnancyRecord &record)
 {
-    return {record.height, record.prePregnancyWeight, record.bloodGroup, record.rh,
-            record.antenatalVisits};
+    return {
+        record.height, record.prePregnancyWeight, record.bloodGroup, record.rh, record.partnerRh,
+        record.hbsAg,  record.antenatalVisits};
 }
 
 void SetAntenatalCare(PregnancyRecord &record, const AntenatalCare &care)
@@ -300,6 +301,8 @@ void SetAntenatalCare(PregnancyRecord &record, const AntenatalCare &care)
     record.prePregnancyWeight = care.prePregnancyWeight;
     record.bloodGroup = care.bloodGroup;
     record.rh = care.rh;
+    record.partnerRh = care.partnerRh;
+    record.hbsAg = care.hbsAg;
     record.antenatalVisits = care.visits;
 }
 

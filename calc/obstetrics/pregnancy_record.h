@@ -159,6 +159,10 @@ struct PregnancyRecord {
     std::optional<double> prePregnancyWeight = std::nullopt; // kg, to a tenth
     std::optional<BloodGroup> bloodGroup = std::nullopt;
     std::optional<RhFactor> rh = std::nullopt;
+    // The first visit's tests besides: the partner's Rh, for Rh
+    // incompatibility, and the hepatitis B surface antigen.
+    std::optional<RhFactor> partnerRh = std::nullopt;
+    std::optional<TestResult> hbsAg = std::nullopt;
     // The antenatal visits in the order the user added them: index 0 is
     // "İzlem", 1 "İzlem 2".
     std::vector<AntenatalVisit> antenatalVisits = {};
@@ -172,6 +176,8 @@ struct AntenatalCare {
     std::optional<double> prePregnancyWeight = std::nullopt;
     std::optional<BloodGroup> bloodGroup = std::nullopt;
     std::optional<RhFactor> rh = std::nullopt;
+    std::optional<RhFactor> partnerRh = std::nullopt;
+    std::optional<TestResult> hbsAg = std::nullopt;
     std::vector<AntenatalVisit> visits = {};
 };
 AntenatalCare AntenatalCareOf(const PregnancyRecord &record);

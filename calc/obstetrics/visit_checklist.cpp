@@ -21,12 +21,13 @@ std::vector<ChecklistItem> AskedAt(int ministryVisit, int gestationalDays,
                                    const PregnancyRecord &record)
 {
     const bool bloodGroupTaken = record.bloodGroup && record.rh;
+    const bool partnerRhTaken = record.partnerRh.has_value();
     switch (ministryVisit) {
     case 1: {
         std::vector<ChecklistItem> asked{Weight, Height, BloodPressure, Haemoglobin, UrineProtein};
         if (gestationalDays >= FetalHeartHeardFromDay)
             asked.push_back(FetalHeart);
-        asked.insert(asked.end(), {Oedema, BloodGroup});
+        asked.insert(asked.end(), {Oedema, BloodGroup, PartnerRh, HbsAg});
         return asked;
     }
     case 2:
@@ -38,6 +39,8 @@ std::vector<ChecklistItem> AskedAt(int ministryVisit, int gestationalDays,
         asked.push_back(Oedema);
         if (!bloodGroupTaken)
             asked.push_back(BloodGroup);
+        if (!partnerRhTaken)
+            asked.push_back(PartnerRh);
         return asked;
     }
     default:
@@ -69,13 +72,17 @@ bool Holds(ChecklistItem item, const AntenatalVisit &visit, const PregnancyRecor
         return visit.oedema.has_value();
     case BloodGroup:
         return record.bloodGroup && record.rh;
+    case PartnerRh:
+        return record.partnerRh.has_value();
+    case HbsAg:
+        return record.hbsAg.has_value();
     }
     return false;
 }
 
 const char *ItemName(ChecklistItem item)
 {
-    static constexpr std::array<const char *, 10> Names{"kilo",
+    static constexpr std::array<const char *, 12> Names{"kilo",
                                                         "boy",
                                                         "kan basıncı",
                                                         "Hb",
@@ -84,7 +91,9 @@ const char *ItemName(ChecklistItem item)
                                                         "fetal kalp sesi",
                                                         "fetal hareketler",
                                                         "ödem",
-                                                        "kan grubu/Rh"};
+                                                        "kan grubu/Rh",
+                                                        "eşin Rh'ı",
+                                                        "HBsAg"};
     return Names[static_cast<std::size_t>(item)];
 }
 

@@ -18,11 +18,12 @@
 //
 // Each visit asks the weight, the blood pressure, the haemoglobin ("ilk
 // izlemde ve sonraki tüm izlemlerde"), the urine dipstick's protein, the
-// fetal heart and oedema. The first also the height and the blood group and
-// Rh ("gebenin ve eşinin kan grubuna Rh uygunsuzluğu açısından mutlaka
-// bakınız"), and the fetal heart only from the 12th week, as the hand
-// Doppler hears it "10-12. haftalardan itibaren"; the second and third the
-// blood group again where the first did not take it; from the second the
+// fetal heart and oedema. The first also the height, her blood group and Rh
+// and her partner's Rh ("gebenin ve eşinin kan grubuna Rh uygunsuzluğu
+// açısından mutlaka bakınız"), the HBsAg ("HBs Ag bakınız"), and the fetal
+// heart only from the 12th week, as the hand Doppler hears it "10-12.
+// haftalardan itibaren"; the second and third the blood groups again where
+// the first did not take them; from the second the
 // fundal height ("Uterus yüksekliğini ölçünüz ve kaydediniz"); the third and
 // fourth the fetal movements ("Fetus hareketlerinin varlığını sorgulayınız").
 namespace nuvelta {
@@ -38,6 +39,8 @@ enum class ChecklistItem {
     FetalMovements,
     Oedema,
     BloodGroup,
+    PartnerRh,
+    HbsAg,
 };
 
 struct VisitChecklist {

@@ -1,3 +1,4 @@
+#include "calc/obstetrics/rh_incompatibility.h"
 #include "calc/obstetrics/visit_checklist.h"
 #include "calendar_helpers.h"
 
@@ -17,6 +18,7 @@ using dating::BloodGroup;
 using dating::Date;
 using dating::PregnancyRecord;
 using dating::RhFactor;
+using dating::TestResult;
 using dating::UrineProtein;
 using nuvelta_test::ChronoDay;
 using enum ChecklistItem;
@@ -47,15 +49,20 @@ AntenatalVisit FullVisit(int days)
 
 TEST(VisitChecklists, each_visit_asks_its_own_list_and_a_full_record_holds_all)
 {
-    PregnancyRecord record{.height = 162, .bloodGroup = BloodGroup::A, .rh = RhFactor::Positive};
+    PregnancyRecord record{.height = 162,
+                           .bloodGroup = BloodGroup::A,
+                           .rh = RhFactor::Positive,
+                           .partnerRh = RhFactor::Positive,
+                           .hbsAg = TestResult::Negative};
     for (int days : {70, 140, 210, 259}) // 10+0, 20+0, 30+0, 37+0
         record.antenatalVisits.push_back(FullVisit(days));
     const auto checklists = VisitChecklists(record, DueDate, Late);
     ASSERT_EQ(checklists.size(), 4U);
     const std::vector<std::vector<ChecklistItem>> expected{
         // Before 12+0 the hand Doppler need not hear the heart.
-        {Weight, Height, BloodPressure, Haemoglobin, UrineProtein, Oedema, BloodGroup},
-        // The blood group was taken at the first: not asked again.
+        {Weight, Height, BloodPressure, Haemoglobin, UrineProtein, Oedema, BloodGroup, PartnerRh,
+         HbsAg},
+        // The blood groups were taken at the first: not asked again.
         {Weight, BloodPressure, Haemoglobin, UrineProtein, FundalHeight, FetalHeart, Oedema},
         {Weight, BloodPressure, Haemoglobin, UrineProtein, FundalHeight, FetalHeart, FetalMovements,
          Oedema},
@@ -88,7 +95,7 @@ TEST(VisitChecklists, names_what_the_visit_left_unrecorded)
     record.antenatalVisits = {second};
     checklists = VisitChecklists(record, DueDate, Late);
     ASSERT_EQ(checklists.size(), 1U);
-    EXPECT_EQ(checklists[0].missing.size(), 7U);
+    EXPECT_EQ(checklists[0].missing.size(), 9U);
     EXPECT_EQ(checklists[0].missing[4], FetalHeart) << "asked from 12+0";
 
     record.antenatalVisits = {FullVisit(70), {.date = AtAge(210)}};
@@ -96,7 +103,8 @@ TEST(VisitChecklists, names_what_the_visit_left_unrecorded)
     ASSERT_EQ(checklists.size(), 2U);
     EXPECT_EQ(checklists[1].ministryVisit, 3);
     EXPECT_TRUE(checklists[1].recorded.empty());
-    EXPECT_EQ(checklists[1].missing.back(), BloodGroup) << "not taken at the first two";
+    EXPECT_EQ(checklists[1].missing.back(), PartnerRh) << "not taken at the first two";
+    EXPECT_EQ(checklists[1].missing.end()[-2], BloodGroup);
 }
 
 // Only a visit that made a row has a list: one ahead of today, or outside
@@ -134,6 +142,24 @@ TEST(VisitChecklists, the_line_names_what_was_recorded_and_what_is_missing)
                   source);
     EXPECT_EQ(VisitChecklistText({1, 0, {}, {Height}}),
               "Rehberin 1. izlemde istediği ölçümler kayıtta yok: boy" + source);
+}
+
+// Anne Rh (-), baba Rh (+): the indirect Coombs test; every other pair, or a
+// group not recorded, says nothing.
+TEST(RhIncompatibility, only_her_rh_negative_with_his_positive_calls_for_indirect_coombs)
+{
+    const auto said = [](std::optional<RhFactor> hers, std::optional<RhFactor> his) {
+        return RhIncompatibilityText({.rh = hers, .partnerRh = his}).has_value();
+    };
+    EXPECT_TRUE(said(RhFactor::Negative, RhFactor::Positive));
+    EXPECT_FALSE(said(RhFactor::Negative, RhFactor::Negative));
+    EXPECT_FALSE(said(RhFactor::Positive, RhFactor::Positive));
+    EXPECT_FALSE(said(RhFactor::Positive, RhFactor::Negative));
+    EXPECT_FALSE(said(RhFactor::Negative, std::nullopt));
+    EXPECT_FALSE(said(std::nullopt, RhFactor::Positive));
+    EXPECT_EQ(*RhIncompatibilityText({.rh = RhFactor::Negative, .partnerRh = RhFactor::Positive}),
+              "Gebe Rh (−), eşi Rh (+): Rh uygunsuzluğu açısından indirekt Coombs testi "
+              "yapılmalı (Sağlık Bakanlığı Doğum Öncesi Bakım Yönetim Rehberi, 2009)");
 }
 
 } // namespace

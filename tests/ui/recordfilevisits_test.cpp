@@ -50,6 +50,8 @@ PregnancyRecord WithCare()
     record.prePregnancyWeight = 60;
     record.bloodGroup = BloodGroup::AB;
     record.rh = RhFactor::Negative;
+    record.partnerRh = RhFactor::Positive;
+    record.hbsAg = TestResult::Negative;
     return record;
 }
 
@@ -130,6 +132,8 @@ void ExpectKeysOnlyForTypedValues(const PregnancyRecord &record, const QJsonObje
               record.prePregnancyWeight.has_value());
     EXPECT_EQ(top.contains(QStringLiteral("bloodGroup")), record.bloodGroup.has_value());
     EXPECT_EQ(top.contains(QStringLiteral("rh")), record.rh.has_value());
+    EXPECT_EQ(top.contains(QStringLiteral("partnerRh")), record.partnerRh.has_value());
+    EXPECT_EQ(top.contains(QStringLiteral("hbsAg")), record.hbsAg.has_value());
     EXPECT_EQ(top.contains(QStringLiteral("antenatalVisits")), !record.antenatalVisits.empty());
     const QJsonArray visits = top.value(QStringLiteral("antenatalVisits")).toArray();
     ASSERT_EQ(visits.size(), static_cast<qsizetype>(record.antenatalVisits.size()));
@@ -178,6 +182,9 @@ TEST(RecordFileAntenatalVersion, stays_at_the_version_of_what_the_record_holds_w
     EXPECT_EQ(TopOf(RecordJson(record)).value(QStringLiteral("version")).toInt(), 2);
     record.rh = RhFactor::Positive;
     EXPECT_EQ(TopOf(RecordJson(record)).value(QStringLiteral("version")).toInt(), 3);
+    for (PregnancyRecord alone : {PregnancyRecord{.partnerRh = RhFactor::Negative},
+                                  PregnancyRecord{.hbsAg = TestResult::Negative}})
+        EXPECT_EQ(TopOf(RecordJson(alone)).value(QStringLiteral("version")).toInt(), 3);
 }
 
 TEST(RecordFileAntenatalNames, are_the_documented_ascii_names)
@@ -185,6 +192,8 @@ TEST(RecordFileAntenatalNames, are_the_documented_ascii_names)
     PregnancyRecord record = WithCare();
     record.bloodGroup = BloodGroup::O;
     record.rh = RhFactor::Positive;
+    record.partnerRh = RhFactor::Negative;
+    record.hbsAg = TestResult::Positive;
     for (int protein = 0; protein < 5; ++protein) {
         AntenatalVisit visit;
         visit.urineProtein = static_cast<UrineProtein>(protein);
@@ -193,6 +202,8 @@ TEST(RecordFileAntenatalNames, are_the_documented_ascii_names)
     const QJsonObject top = TopOf(RecordJson(record));
     EXPECT_EQ(top.value(QStringLiteral("bloodGroup")).toString(), QStringLiteral("O"));
     EXPECT_EQ(top.value(QStringLiteral("rh")).toString(), QStringLiteral("positive"));
+    EXPECT_EQ(top.value(QStringLiteral("partnerRh")).toString(), QStringLiteral("negative"));
+    EXPECT_EQ(top.value(QStringLiteral("hbsAg")).toString(), QStringLiteral("positive"));
     const QJsonArray visits = top.value(QStringLiteral("antenatalVisits")).toArray();
     const char *names[] = {"negative", "trace", "1+", "2+", "3+"};
     for (int protein = 0; protein < 5; ++protein)
@@ -259,6 +270,8 @@ const RefusedRow RefusedRows[] = {
     {"weight_negative",           File(R"("prePregnancyWeight": -1)"), "Dosyadaki gebelik öncesi kilo 0 ile 499,9 kg arasında ve en çok bir ondalıklı olmalı: -1"},
     {"blood_group_in_lower_case", File(R"("bloodGroup": "ab")"), "Dosyadaki kan grubu tanınmıyor: ab"},
     {"rh_as_a_sign",              File(R"("rh": "+")"), "Dosyadaki Rh tanınmıyor: +"},
+    {"partner_rh_as_a_sign",      File(R"("partnerRh": "-")"), "Dosyadaki eşin Rh'ı tanınmıyor: -"},
+    {"hbsag_in_turkish",          File(R"("hbsAg": "negatif")"), "Dosyadaki HBsAg sonucu tanınmıyor: negatif"},
     {"visits_as_an_object",       File(R"("antenatalVisits": {})"), "Dosyadaki izlem listesi bir JSON dizisi [ ] olmalı"},
     {"a_visit_as_a_number",       WithVisit("7"), "Dosyadaki 2. izlem bir JSON nesnesi { } olmalı"},
     {"visit_date_that_does_not_exist", WithVisit(R"({"date": "2026-02-30"})"), "Dosyadaki 2. izlemin tarihi geçersiz: 2026-02-30"},

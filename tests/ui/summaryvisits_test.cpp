@@ -54,10 +54,11 @@ TEST_F(SummaryVisits, a_haemoglobin_of_9_5_at_an_added_visit_is_named_as_anaemia
     // visits, and its line says what that visit asks that was not noted.
     EXPECT_EQ(lines[1],
               QStringLiteral("İzlem, ") + Short(LastPeriod.addDays(84)) +
-                  QStringLiteral(": Rehberin 1. izlemde istediği ölçümlerden Hb kaydedildi; "
-                                 "kilo, boy, kan basıncı, idrarda protein, fetal kalp sesi, ödem "
-                                 "ve kan grubu/Rh kayıtta yok (Sağlık Bakanlığı Doğum Öncesi "
-                                 "Bakım Yönetim Rehberi, 2009 izlem listesi)"));
+                  QStringLiteral(
+                      ": Rehberin 1. izlemde istediği ölçümlerden Hb kaydedildi; "
+                      "kilo, boy, kan basıncı, idrarda protein, fetal kalp sesi, ödem, "
+                      "kan grubu/Rh, eşin Rh'ı ve HBsAg kayıtta yok (Sağlık Bakanlığı Doğum Öncesi "
+                      "Bakım Yönetim Rehberi, 2009 izlem listesi)"));
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("anemi sınırının üstünde (DSÖ 2011: gebelikte "
                                                  "< 11,0 g/dL anemi)")))
         << lines[0].toStdString();
@@ -86,8 +87,8 @@ TEST_F(SummaryVisits, every_value_is_blank_until_typed_and_blank_again_once_dele
          {"height", "prePregnancyWeight", "visitWeight", "visitSystolic", "visitDiastolic",
           "visitHb", "visitFundalHeight", "visitFetalHeart", "visitNote"})
         EXPECT_TRUE(field(name).isEmpty()) << name;
-    for (const char *name :
-         {"visitUrineProtein", "visitMovements", "visitOedema", "bloodGroup", "rhFactor"})
+    for (const char *name : {"visitUrineProtein", "visitMovements", "visitOedema", "bloodGroup",
+                             "rhFactor", "partnerRhFactor", "hbsAg"})
         EXPECT_TRUE(in<QComboBox>(QLatin1String(name))->currentText().isEmpty()) << name;
 
     keyIn("visitFetalHeart", "172");
@@ -109,6 +110,8 @@ TEST_F(SummaryVisits, the_weight_is_read_against_the_bmi_and_what_is_noted_once_
     keyIn("prePregnancyWeight", "60");
     choose(in<QComboBox>(QStringLiteral("bloodGroup")), QStringLiteral("AB"));
     choose(in<QComboBox>(QStringLiteral("rhFactor")), QStringLiteral("−"));
+    choose(in<QComboBox>(QStringLiteral("partnerRhFactor")), QStringLiteral("+"));
+    choose(in<QComboBox>(QStringLiteral("hbsAg")), QStringLiteral("Negatif"));
     visitOn(1, 196);
     keyIn("visitWeight", "67,5");
     choose(in<QComboBox>(QStringLiteral("visitMovements")), QStringLiteral("Evet"));
@@ -119,6 +122,15 @@ TEST_F(SummaryVisits, the_weight_is_read_against_the_bmi_and_what_is_noted_once_
     EXPECT_EQ(record.prePregnancyWeight, 60.0);
     EXPECT_EQ(record.bloodGroup, BloodGroup::AB);
     EXPECT_EQ(record.rh, RhFactor::Negative);
+    EXPECT_EQ(record.partnerRh, RhFactor::Positive);
+    EXPECT_EQ(record.hbsAg, nuvelta::dating::TestResult::Negative);
+    // Her Rh negative and his positive: the guideline's indirect Coombs test,
+    // on amber above the visits' readings.
+    const QString coombs = QStringLiteral(
+        "Kan grubu: Gebe Rh (−), eşi Rh (+): Rh uygunsuzluğu açısından indirekt Coombs testi "
+        "yapılmalı (Sağlık Bakanlığı Doğum Öncesi Bakım Yönetim Rehberi, 2009)");
+    EXPECT_EQ(findings().value(0), coombs);
+    EXPECT_EQ(amberFindings(), QStringList{coombs});
     EXPECT_EQ(visit(1).movementsFelt, true);
     EXPECT_EQ(visit(1).oedema, false);
     EXPECT_EQ(visit(1).note, "Tansiyon takibi");

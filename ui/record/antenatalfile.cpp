@@ -16,8 +16,10 @@ constexpr Names<BloodGroup, 4> BloodGroupNames{
     {{BloodGroup::O, "O"}, {BloodGroup::A, "A"}, {BloodGroup::B, "B"}, {BloodGroup::AB, "AB"}}};
 constexpr Names<RhFactor, 2> RhNames{
     {{RhFactor::Positive, "positive"}, {RhFactor::Negative, "negative"}}};
+constexpr Names<TestResult, 2> TestResultNames{
+    {{TestResult::Negative, "negative"}, {TestResult::Positive, "positive"}}};
 static_assert(InEnumOrder(UrineProteinNames) && InEnumOrder(BloodGroupNames) &&
-              InEnumOrder(RhNames));
+              InEnumOrder(RhNames) && InEnumOrder(TestResultNames));
 
 template <typename Value>
 void InsertIf(QJsonObject &object, const char *key, const std::optional<Value> &value)
@@ -95,7 +97,7 @@ AntenatalVisit VisitOf(const QJsonValue &value, int number)
 bool HoldsAntenatalCare(const PregnancyRecord &record)
 {
     return record.height || record.prePregnancyWeight || record.bloodGroup || record.rh ||
-           !record.antenatalVisits.empty();
+           record.partnerRh || record.hbsAg || !record.antenatalVisits.empty();
 }
 
 void InsertAntenatalCare(const PregnancyRecord &record, QJsonObject &top)
@@ -106,6 +108,10 @@ void InsertAntenatalCare(const PregnancyRecord &record, QJsonObject &top)
         top.insert(QStringLiteral("bloodGroup"), NameOf(BloodGroupNames, *record.bloodGroup));
     if (record.rh)
         top.insert(QStringLiteral("rh"), NameOf(RhNames, *record.rh));
+    if (record.partnerRh)
+        top.insert(QStringLiteral("partnerRh"), NameOf(RhNames, *record.partnerRh));
+    if (record.hbsAg)
+        top.insert(QStringLiteral("hbsAg"), NameOf(TestResultNames, *record.hbsAg));
     if (record.antenatalVisits.empty())
         return;
     QJsonArray visits;
@@ -121,6 +127,8 @@ void ReadAntenatalCare(const Fields &top, PregnancyRecord &record)
         "prePregnancyWeight", QStringLiteral("gebelik öncesi kilo"), TypedWeightKg, "kg");
     record.bloodGroup = top.ChoiceOf("bloodGroup", QStringLiteral("kan grubu"), BloodGroupNames);
     record.rh = top.ChoiceOf("rh", QStringLiteral("Rh"), RhNames);
+    record.partnerRh = top.ChoiceOf("partnerRh", QStringLiteral("eşin Rh'ı"), RhNames);
+    record.hbsAg = top.ChoiceOf("hbsAg", QStringLiteral("HBsAg sonucu"), TestResultNames);
     const QJsonArray visits = top.ArrayOf("antenatalVisits", QStringLiteral("izlem listesi"));
     if (visits.size() > MaxAntenatalVisits)
         Refuse(QStringLiteral("Dosyada %1 izlem var; en çok %2 izlem açılabilir")

@@ -375,7 +375,9 @@ QString FirstDifference(const PregnancyRecord &record, const PregnancyRecord &re
         {record.knownDueDate != read.knownDueDate, "bilinen doğum tarihi"},
         {record.height != read.height, "boy"},
         {record.prePregnancyWeight != read.prePregnancyWeight, "gebelik öncesi kilo"},
-        {record.bloodGroup != read.bloodGroup || record.rh != read.rh, "kan grubu"}};
+        {record.bloodGroup != read.bloodGroup || record.rh != read.rh, "kan grubu"},
+        {record.partnerRh != read.partnerRh, "eşin Rh'ı"},
+        {record.hbsAg != read.hbsAg, "HBsAg"}};
     for (const auto &[differs, name] : fields)
         if (differs)
             return QString::fromUtf8(name);

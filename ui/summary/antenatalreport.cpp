@@ -1,6 +1,7 @@
 #include "ui/summary/antenatalreport.h"
 
 #include "calc/obstetrics/antenatal_findings.h"
+#include "calc/obstetrics/rh_incompatibility.h"
 #include "calc/obstetrics/visit_checklist.h"
 #include "ui/platform/calctext.h"
 #include "ui/platform/qtdates.h"
@@ -18,6 +19,8 @@ ReportSection AntenatalLines(const nuvelta::dating::PregnancyRecord &record,
     const auto findings = nuvelta::AntenatalFindings(record, dueDate);
     const auto checklists = nuvelta::VisitChecklists(record, dueDate, today);
     ReportSection section{QStringLiteral("Gebe izlemi"), {}};
+    if (const auto rh = nuvelta::RhIncompatibilityText(record))
+        section.lines.append({QStringLiteral("Kan grubu"), Text(*rh), "", true});
     // Each visit's readings, then what the guideline's visit it made asks.
     for (int visit = 0; visit < static_cast<int>(record.antenatalVisits.size()); ++visit) {
         for (const nuvelta::VisitFinding &finding : findings)

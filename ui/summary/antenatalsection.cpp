@@ -56,7 +56,14 @@ AntenatalSection::AntenatalSection(const std::function<TDateEdit *(const QString
     rh_ = BlankFirstChoice(QStringLiteral("rhFactor"),
                            {QStringLiteral("Rh (+)"), QStringLiteral("Rh (−)")});
     AddInput(form, QStringLiteral("Rh"), rh_);
-    for (QComboBox *box : {bloodGroup_, rh_}) {
+    // The first visit's tests the record keeps besides the blood group.
+    partnerRh_ = BlankFirstChoice(QStringLiteral("partnerRhFactor"),
+                                  {QStringLiteral("Rh (+)"), QStringLiteral("Rh (−)")});
+    AddInput(form, QStringLiteral("Eşin Rh'ı"), partnerRh_);
+    hbsAg_ = BlankFirstChoice(QStringLiteral("hbsAg"),
+                              {QStringLiteral("Negatif"), QStringLiteral("Pozitif")});
+    AddInput(form, QStringLiteral("HBsAg"), hbsAg_);
+    for (QComboBox *box : {bloodGroup_, rh_, partnerRh_, hbsAg_}) {
         box->view()->setAccessibleName(box->accessibleName()); // its drop-down list
         connect(box, &QComboBox::currentIndexChanged, this, &AntenatalSection::changed);
     }
@@ -121,11 +128,12 @@ AntenatalCare AntenatalSection::care() const
 {
     if (!isChecked())
         return {};
-    AntenatalCare care{height_->value(),
-                       prePregnancyWeight_->value(),
-                       ChosenOf<BloodGroup>(bloodGroup_),
-                       ChosenOf<RhFactor>(rh_),
-                       {}};
+    AntenatalCare care{.height = height_->value(),
+                       .prePregnancyWeight = prePregnancyWeight_->value(),
+                       .bloodGroup = ChosenOf<BloodGroup>(bloodGroup_),
+                       .rh = ChosenOf<RhFactor>(rh_),
+                       .partnerRh = ChosenOf<RhFactor>(partnerRh_),
+                       .hbsAg = ChosenOf<TestResult>(hbsAg_)};
     for (const AntenatalVisitInput *visit : visits_)
         care.visits.push_back(visit->visit());
     // The first section empty stands for no visit, as a record without
@@ -139,11 +147,13 @@ void AntenatalSection::setCare(const AntenatalCare &care)
 {
     const QSignalBlocker quiet(this);
     setChecked(care.height || care.prePregnancyWeight || care.bloodGroup || care.rh ||
-               !care.visits.empty());
+               care.partnerRh || care.hbsAg || !care.visits.empty());
     height_->setValue(care.height);
     prePregnancyWeight_->setValue(care.prePregnancyWeight);
     ShowChoice(bloodGroup_, care.bloodGroup);
     ShowChoice(rh_, care.rh);
+    ShowChoice(partnerRh_, care.partnerRh);
+    ShowChoice(hbsAg_, care.hbsAg);
     // The sections shown stay where they stand in their order (the field
     // with the focus keeps it); from the first out of its place on, or past
     // the visits, they go.

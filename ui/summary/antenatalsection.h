@@ -49,6 +49,8 @@ private:
     NumberField *prePregnancyWeight_;
     QComboBox *bloodGroup_;
     QComboBox *rh_;
+    QComboBox *partnerRh_;
+    QComboBox *hbsAg_;
     QVBoxLayout *visitColumn_;
     QList<AntenatalVisitInput *> visits_;
     QPushButton *addVisitButton_;

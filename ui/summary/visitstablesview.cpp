@@ -71,7 +71,7 @@ VisitsTablesView::Part VisitsTablesView::newPart(const char *id)
         layout()->addWidget(widget);
         widget->hide();
     }
-    return {caption, table, foot};
+    return {caption, table, foot, std::nullopt, {}};
 }
 
 void VisitsTablesView::showTables(const QList<ReportTable> &tables)
