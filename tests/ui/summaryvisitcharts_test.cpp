@@ -5,9 +5,11 @@
 #include "ui/summary/summarywindow.h"
 #include "ui/widgets/looks.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 
 // The weight gained and the blood pressure of the antenatal visits, each a
 // chart after the fundal height's: the gain against the IOM 2009 band of her
@@ -120,7 +122,7 @@ TEST_F(SummaryVisitCharts, the_blood_pressures_stand_against_the_limit_lines_eac
     EXPECT_TRUE(view->isVisibleTo(window.get()));
     const GrowthChartData &data = view->data();
     EXPECT_EQ(data.title, QStringLiteral("Kan basıncı (mmHg)"));
-    EXPECT_EQ(data.standard, QStringLiteral("ACOG PB 222, 2020"));
+    EXPECT_EQ(data.standard, QStringLiteral("ACOG 2020"));
     EXPECT_EQ(data.legend, (QStringList{"Sistolik", "Diyastolik"}));
     EXPECT_EQ(data.curveLabels, (QStringList{"90", "110", "140", "160"}));
     EXPECT_TRUE(data.bands.isEmpty());
@@ -131,7 +133,7 @@ TEST_F(SummaryVisitCharts, the_blood_pressures_stand_against_the_limit_lines_eac
     }
     EXPECT_EQ(data.chart.curves[2].samples.front().value, 140);
     EXPECT_LE(data.low, 76);
-    EXPECT_GE(data.high, 160);
+    EXPECT_GT(data.high, 160) << "the severe line inside the plot, not on its frame";
     ASSERT_EQ(data.chart.points.size(), 6u);
     EXPECT_EQ(data.chart.points[4].value, 150);
     EXPECT_EQ(data.chart.points[5].value, 95);
@@ -152,11 +154,44 @@ TEST_F(SummaryVisitCharts, the_blood_pressures_stand_against_the_limit_lines_eac
     EXPECT_EQ(names, (QStringList{"fundalHeightChart", "weightGainChart", "bloodPressureChart"}));
     if (const QString folder = qEnvironmentVariable("NUVELTA_GROWTH_CHART_SHOTS");
         !folder.isEmpty()) {
-        in<QScrollArea>(QStringLiteral("summaryResultsScroll"))
-            ->ensureWidgetVisible(in(QStringLiteral("bloodPressureChart")));
+        QCoreApplication::processEvents();
+        auto *results = in<QScrollArea>(QStringLiteral("summaryResultsScroll"));
+        results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/summary-visit-charts.png")));
     }
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(SummaryVisitCharts, a_weight_typed_paints_the_weight_chart_again_and_not_the_others)
+{
+    threeVisits();
+    auto *results = in<QScrollArea>(QStringLiteral("summaryResultsScroll"));
+    QTest::qWait(50);
+    results->verticalScrollBar()->setValue(results->verticalScrollBar()->maximum());
+    QTest::qWait(50);
+    ASSERT_FALSE(chart("weightGainChart")->visibleRegion().isEmpty());
+    ASSERT_FALSE(chart("bloodPressureChart")->visibleRegion().isEmpty());
+    PaintCounter weight;
+    PaintCounter pressure;
+    chart("weightGainChart")->installEventFilter(&weight);
+    chart("bloodPressureChart")->installEventFilter(&pressure);
+    type(QStringLiteral("visitWeight_3"), QStringLiteral("72"));
+    EXPECT_EQ(chart("weightGainChart")->data().chart.points.back().value, 12);
+    // The window paints what changed at its next frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weight.paints > 0; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(pressure.paints, 0);
 }
 
 TEST_F(SummaryVisitCharts, the_copied_html_and_the_page_draw_both_with_their_sentences)
@@ -179,12 +214,17 @@ TEST_F(SummaryVisitCharts, the_copied_html_and_the_page_draw_both_with_their_sen
 
     if (!PdfTextReadable())
         return;
+    const QString path = saveAs("pdfButton", QStringLiteral("izlem.pdf"));
+    if (const QString copy = qEnvironmentVariable("NUVELTA_VISIT_CHARTS_PDF"); !copy.isEmpty()) {
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy)) << copy.toStdString();
+    }
     QString all;
-    for (const PdfPage &page : PdfPagesOf(saveAs("pdfButton", QStringLiteral("izlem.pdf"))))
+    for (const PdfPage &page : PdfPagesOf(path))
         all += page.text() + QLatin1Char(' ');
     for (const QString &text :
          {QStringLiteral("Kilo artışı (kg)"), QStringLiteral("IOM 2009, normal kilolu"),
-          QStringLiteral("Kan basıncı (mmHg)"), QStringLiteral("ACOG PB 222, 2020"),
+          QStringLiteral("Kan basıncı (mmHg)"), QStringLiteral("ACOG 2020"),
           QStringLiteral("Sistolik"), QStringLiteral("Diyastolik")})
         EXPECT_TRUE(all.contains(text)) << text.toStdString() << " in " << all.toStdString();
     EXPECT_TRUE(

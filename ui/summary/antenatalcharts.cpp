@@ -83,12 +83,17 @@ BloodPressureChartData(const nuvelta::dating::PregnancyRecord &record,
     }
     data.objectName = QStringLiteral("bloodPressureChart");
     data.title = QStringLiteral("Kan basıncı (mmHg)");
-    data.standard = QStringLiteral("ACOG PB 222, 2020");
+    // The bulletin's number is in the sentence; the narrow title row keeps
+    // the year whole.
+    data.standard = QStringLiteral("ACOG 2020");
     data.name = QStringLiteral("Kan basıncı grafiği");
     data.description = Text(nuvelta::BloodPressureChartDescription(*chart));
     data.bands = {};
     data.legend = {QStringLiteral("Sistolik"), QStringLiteral("Diyastolik")};
     FitGrowthChartAxis(data);
+    // The severe line inside the plot, not on its frame.
+    if (data.high <= nuvelta::SevereSystolicFrom)
+        data.high += data.step;
     return data;
 }
 

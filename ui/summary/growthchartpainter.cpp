@@ -232,7 +232,8 @@ void PaintGrid(QPainter &painter, const QRectF &area, const GrowthChartData &dat
         const qreal x = Place(data, plot, 7 * week, data.low).x();
         painter.setPen(QPen(Look::GrowthGrid, geometry.thin));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        if (week % 4 != 0)
+        // None at the left edge, where "hafta" stands.
+        if (week % 4 != 0 || 7 * week == data.axis.first)
             continue;
         painter.setPen(style.text);
         painter.drawText(QRectF(x - 2 * geometry.line, plot.bottom(), 4 * geometry.line,
@@ -265,7 +266,8 @@ void PaintCurves(QPainter &painter, const GrowthChartData &data, const GrowthCha
         painter.setPen(CurvePen(data, i, curves.size(), geometry.thin));
         painter.drawPath(Smooth(curves[i]));
         painter.setPen(style.text);
-        painter.drawText(QRectF(curves[i].constLast().x() + 0.2 * geometry.line,
+        // Beside the plot's frame, also for a curve that ends before it.
+        painter.drawText(QRectF(geometry.plot.right() + 0.2 * geometry.line,
                                 ends[i] - geometry.line, 4 * geometry.line, 2 * geometry.line),
                          Qt::AlignLeft | Qt::AlignVCenter, data.curveLabels.value(i));
     }
