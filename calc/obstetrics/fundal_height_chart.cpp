@@ -34,7 +34,9 @@ std::optional<FundalHeightChart> FundalHeightChartOf(const dating::PregnancyReco
                                     FundalHeightCentile(dated.gestationalDays, *height)});
     if (chart.points.empty())
         return std::nullopt;
-    chart.curves = Curves();
+    // The curves depend on nothing typed: worked out once.
+    static const std::vector<GrowthChartCurve> curves = Curves();
+    chart.curves = curves;
     return chart;
 }
 
