@@ -72,10 +72,11 @@ protected:
             EXPECT_EQ(picture.pixelColor((dot * ratio).toPoint()).rgb(), colours[i].rgb()) << i;
         }
         if (const QString folder = qEnvironmentVariable("NUVELTA_GROWTH_CHART_SHOTS");
-            !folder.isEmpty())
+            !folder.isEmpty()) {
             EXPECT_TRUE(view->grab().save(QStringLiteral("%1/%2-scale%3.png")
                                               .arg(folder, view->objectName())
                                               .arg(qRound(ratio))));
+        }
     }
 };
 

@@ -37,7 +37,9 @@ enum class GrowthCurveStroke { Centile, BandEdge, Limit, SevereLimit };
 // their captions already written. The window, the page, the PDF and the
 // copied picture all paint it with PaintGrowthChart.
 struct GrowthChartData {
-    nuvelta::GrowthChart chart;
+    // Zeroed whole, so that charts compare equal: the fundal height, Doppler
+    // and visit charts leave the measure, standard and formula unread.
+    nuvelta::GrowthChart chart = {};
     QString objectName;      // "growthChart_AC"
     QString title;           // "AC (mm)", "TFA (g)"
     QString standard;        // "INTERGROWTH-21st", "WHO"; for the weight its formula too
