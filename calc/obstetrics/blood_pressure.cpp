@@ -55,10 +55,8 @@ std::string UrineProteinText(dating::UrineProtein protein)
     return "3+";
 }
 
-namespace {
-
-// What the reading meets, in the words of the bulletins.
-std::string CriterionText(const BloodPressureReading &reading)
+// In the words of the bulletins.
+std::string PressureCriterionText(const BloodPressureReading &reading)
 {
     switch (reading.criterion) {
     case PressureCriterion::None:
@@ -74,6 +72,8 @@ std::string CriterionText(const BloodPressureReading &reading)
     return "140/90 mmHg'nin altında";
 }
 
+namespace {
+
 // What confirms the criterion: a second reading, sooner in the severe range.
 std::string ConfirmationText(const BloodPressureReading &reading)
 {
@@ -83,8 +83,8 @@ std::string ConfirmationText(const BloodPressureReading &reading)
     case PressureRange::Hypertensive:
         return "; tanı için en az 4 saat arayla ikinci ölçüm gerekir";
     case PressureRange::Severe:
-        return "; 160/110 mmHg ve üzeri ağır aralıkta: birkaç dakika içinde yeniden ölçülüp "
-               "doğrulanmalı";
+        return std::string("; ") + SevereRangeText +
+               ": birkaç dakika içinde yeniden ölçülüp doğrulanmalı";
     }
     return "";
 }
@@ -95,7 +95,7 @@ std::string BloodPressureText(const BloodPressureReading &reading)
 {
     const bool chronic = reading.criterion == PressureCriterion::ChronicHypertension;
     return AgeAtText(reading.gestationalDays) + " kan basıncı " + std::to_string(reading.systolic) +
-           "/" + std::to_string(reading.diastolic) + " mmHg: " + CriterionText(reading) +
+           "/" + std::to_string(reading.diastolic) + " mmHg: " + PressureCriterionText(reading) +
            ConfirmationText(reading) + " (ACOG PB 222, 2020" +
            (chronic ? "; ACOG PB 203, 2019)" : ")");
 }

@@ -58,6 +58,12 @@ BloodPressureReading ReadBloodPressure(int systolic, int diastolic, int gestatio
 // üzeri, gebelik hipertansiyonu ölçütünde; tanı için en az 4 saat arayla
 // ikinci ölçüm gerekir (ACOG PB 222, 2020)".
 std::string BloodPressureText(const BloodPressureReading &reading);
+// What the reading meets, as BloodPressureText words it: "20. haftadan sonra
+// 140/90 mmHg ve üzeri, gebelik hipertansiyonu ölçütünde"; below 140/90
+// "140/90 mmHg'nin altında". The severe range: "160/110 mmHg ve üzeri ağır
+// aralıkta".
+std::string PressureCriterionText(const BloodPressureReading &reading);
+inline constexpr const char *SevereRangeText = "160/110 mmHg ve üzeri ağır aralıkta";
 // "negatif", "eser", "1+", "2+", "3+".
 std::string UrineProteinText(dating::UrineProtein protein);
 

@@ -1,11 +1,9 @@
 #include "fundal_height_chart.h"
 
 #include "calc/time/typed_decimal.h"
+#include "dated_visits.h"
 #include "fundal_height.h"
 #include "growth_text.h"
-
-#include <algorithm>
-#include <chrono>
 
 namespace nuvelta {
 
@@ -29,25 +27,16 @@ std::vector<GrowthChartCurve> Curves()
 std::optional<FundalHeightChart> FundalHeightChartOf(const dating::PregnancyRecord &record,
                                                      dating::Date dueDate)
 {
-    const dating::Date lastPeriod =
-        dueDate - std::chrono::days(dating::DaysFromLastPeriodToDueDate);
     FundalHeightChart chart;
-    for (std::size_t i = 0; i < record.antenatalVisits.size(); ++i) {
-        const dating::AntenatalVisit &visit = record.antenatalVisits[i];
-        if (!visit.date || !visit.fundalHeight)
-            continue;
-        const int days = static_cast<int>((*visit.date - lastPeriod).count());
-        if (GrowthChartAxis.covers(days))
-            chart.points.push_back({static_cast<int>(i), 0, days, *visit.fundalHeight,
-                                    FundalHeightCentile(days, *visit.fundalHeight)});
-    }
+    for (const DatedVisit &dated : DatedVisitsWithin(record, dueDate, GrowthChartAxis))
+        if (const auto &height = dated.visit->fundalHeight)
+            chart.points.push_back({dated.index, 0, dated.gestationalDays, *height,
+                                    FundalHeightCentile(dated.gestationalDays, *height)});
     if (chart.points.empty())
         return std::nullopt;
-    std::stable_sort(chart.points.begin(), chart.points.end(),
-                     [](const GrowthChartPoint &a, const GrowthChartPoint &b) {
-                         return a.gestationalDays < b.gestationalDays;
-                     });
-    chart.curves = Curves();
+    // The curves depend on nothing typed: worked out once.
+    static const std::vector<GrowthChartCurve> curves = Curves();
+    chart.curves = curves;
     return chart;
 }
 

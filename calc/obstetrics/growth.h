@@ -25,6 +25,7 @@ struct GrowthCentile {
     // Beyond the outermost quantile a chart publishes only the side is known:
     // centile and z then hold that quantile's.
     enum class Beyond { No, Below, Above } beyond = Beyond::No;
+    friend bool operator==(const GrowthCentile &, const GrowthCentile &) = default;
 };
 
 // The first and last day of pregnancy (days since the last period) a chart
@@ -37,6 +38,7 @@ struct GrowthChartDays {
     {
         return gestationalDays >= first && gestationalDays <= last;
     }
+    friend bool operator==(const GrowthChartDays &, const GrowthChartDays &) = default;
 };
 
 } // namespace nuvelta

@@ -25,6 +25,7 @@ std::array<double, 5> GrowthChartCentiles(GrowthStandard standard);
 struct GrowthChartSample {
     int gestationalDays;
     double value; // mm, or g for the weight
+    friend bool operator==(const GrowthChartSample &, const GrowthChartSample &) = default;
 };
 
 struct GrowthChartCurve {
@@ -33,6 +34,7 @@ struct GrowthChartCurve {
     // curves bend slowly enough for a week, and the summary recomputes them
     // with every change typed.
     std::vector<GrowthChartSample> samples;
+    friend bool operator==(const GrowthChartCurve &, const GrowthChartCurve &) = default;
 };
 
 struct GrowthChartPoint {
@@ -42,6 +44,7 @@ struct GrowthChartPoint {
     double value;
     // Nothing where the standard does not cover the age.
     std::optional<GrowthCentile> centile;
+    friend bool operator==(const GrowthChartPoint &, const GrowthChartPoint &) = default;
 };
 
 struct GrowthChart {
@@ -51,6 +54,7 @@ struct GrowthChart {
     std::vector<GrowthChartCurve> curves; // in the order of GrowthChartCentiles
     // Within the axis, by fetus and then by age.
     std::vector<GrowthChartPoint> points;
+    friend bool operator==(const GrowthChart &, const GrowthChart &) = default;
 };
 
 // The order the charts come in: head, abdomen, femur, weight.

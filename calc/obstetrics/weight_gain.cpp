@@ -28,7 +28,9 @@ const IomRow &RowOf(BmiCategory category)
     return IomTable[static_cast<std::size_t>(category)];
 }
 
-std::string CategoryText(BmiCategory category)
+} // namespace
+
+std::string BmiCategoryText(BmiCategory category)
 {
     switch (category) {
     case BmiCategory::Underweight:
@@ -43,25 +45,28 @@ std::string CategoryText(BmiCategory category)
     return "obez";
 }
 
-std::string RangeText(GainRange range)
+std::string GainRangeText(GainRange range)
 {
     return TypedDecimalText(range.low, "") + "–" + TypedDecimalText(range.high, "kg");
 }
 
-std::string FindingText(double gain, GainRange range)
+std::string GainFindingText(double gain, GainRange range)
 {
     switch (GainFindingOf(gain, range)) {
     case GainFinding::Below:
-        return "beklenen " + RangeText(range) + " aralığının altında";
+        return "beklenen " + GainRangeText(range) + " aralığının altında";
     case GainFinding::Within:
-        return "beklenen " + RangeText(range) + " aralığında";
+        return "beklenen " + GainRangeText(range) + " aralığında";
     case GainFinding::Above:
         break;
     }
-    return "beklenen " + RangeText(range) + " aralığının üstünde";
+    return "beklenen " + GainRangeText(range) + " aralığının üstünde";
 }
 
-} // namespace
+std::string FirstTrimesterGainText()
+{
+    return "ilk üç ayda beklenen artış toplam " + GainRangeText(FirstTrimesterGain);
+}
 
 double BodyMassIndex(double weightKg, double heightCm)
 {
@@ -115,12 +120,12 @@ std::string WeightGainText(double prePregnancyKg, double heightCm, double visitK
                        (gain < 0 ? "kaybı " + TypedDecimalText(-gain, "kg")
                                  : "artışı " + TypedDecimalText(gain, "kg")) +
                        " (gebelik öncesi VKİ " + TypedDecimalText(bmi, "") + ", " +
-                       CategoryText(category) + "): ";
+                       BmiCategoryText(category) + "): ";
     if (const auto range = ExpectedGainAt(category, gestationalDays))
-        text += FindingText(gain, *range);
+        text += GainFindingText(gain, *range);
     else
-        text += "ilk üç ayda beklenen artış toplam " + RangeText(FirstTrimesterGain);
-    return text + "; doğuma kadar önerilen toplam " + RangeText(IomTotalGain(category)) +
+        text += FirstTrimesterGainText();
+    return text + "; doğuma kadar önerilen toplam " + GainRangeText(IomTotalGain(category)) +
            " (IOM 2009)";
 }
 

@@ -46,6 +46,14 @@ std::optional<GainRange> ExpectedGainAt(BmiCategory category, int gestationalDay
 enum class GainFinding { Below, Within, Above };
 GainFinding GainFindingOf(double gainKg, GainRange range);
 
+// The words the lines use: "normal kilolu"; "5,3–9,0 kg"; "beklenen 5,3–9,0
+// kg aralığının altında"; before 14+0 "ilk üç ayda beklenen artış toplam
+// 0,5–2 kg".
+std::string BmiCategoryText(BmiCategory category);
+std::string GainRangeText(GainRange range);
+std::string GainFindingText(double gainKg, GainRange range);
+std::string FirstTrimesterGainText();
+
 // "28+0'da kilo artışı 7,5 kg (gebelik öncesi VKİ 22,9, normal kilolu):
 // beklenen 5,3–9,0 kg aralığında; doğuma kadar önerilen toplam 11,5–16 kg
 // (IOM 2009)".

@@ -19,16 +19,19 @@ GrowthChartView::GrowthChartView(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+// A recompute that leaves the chart as it was paints it no more.
 void GrowthChartView::show(const GrowthChartData &data)
 {
-    const bool twins = data.twins != data_.twins;
-    data_ = data;
-    setObjectName(data_.objectName);
-    setAccessibleName(data_.name);
-    setAccessibleDescription(data_.description);
-    if (twins)
-        updateGeometry();
-    update();
+    setObjectName(data.objectName);
+    if (!(data == data_)) {
+        const bool legend = data.legend.isEmpty() != data_.legend.isEmpty();
+        data_ = data;
+        setAccessibleName(data_.name);
+        setAccessibleDescription(data_.description);
+        if (legend)
+            updateGeometry();
+        update();
+    }
     QWidget::show();
 }
 
@@ -61,9 +64,9 @@ GrowthChartsView::GrowthChartsView(QWidget *parent)
 {
     setObjectName(QStringLiteral("growthChartGroup"));
     auto *grid = new QGridLayout(this);
-    // A chart for each growth measure, the umbilical artery PI's and the
-    // fundal height's.
-    const std::size_t charts = nuvelta::GrowthChartMeasures.size() + 2;
+    // A chart for each growth measure, the umbilical artery PI's, the
+    // fundal height's, the weight gain's and the blood pressure's.
+    const std::size_t charts = nuvelta::GrowthChartMeasures.size() + 4;
     for (std::size_t i = 0; i < charts; ++i) {
         auto *view = new GrowthChartView;
         view->hide();

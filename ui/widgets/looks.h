@@ -68,5 +68,9 @@ inline const QColor GrowthCurve(0x1f, 0x3f, 0x8f);
 inline const QColor GrowthGrid(0xd0, 0xd0, 0xd0);
 inline const QColor GrowthFirstFetus(0xd5, 0x5e, 0x00);
 inline const QColor GrowthSecondFetus(0xcc, 0x79, 0xa7);
+// A limit a reading is held against (the blood pressure's 140/90 and
+// 160/110 mmHg): dark red, apart from the curves' blue and the dots' orange,
+// and told apart without its colour by its stroke.
+inline const QColor ChartLimit(0x8b, 0x1a, 0x1a);
 
 } // namespace Look
