@@ -88,8 +88,8 @@ TEST(VisitChecklists, names_what_the_visit_left_unrecorded)
     auto checklists = VisitChecklists(record, DueDate, Late);
     ASSERT_EQ(checklists.size(), 1U);
     EXPECT_EQ(checklists[0].recorded, (std::vector{Weight}));
-    EXPECT_EQ(checklists[0].missing,
-              (std::vector{Height, BloodPressure, Haemoglobin, UrineProtein, Oedema, BloodGroup}))
+    EXPECT_EQ(checklists[0].missing, (std::vector{Height, BloodPressure, Haemoglobin, UrineProtein,
+                                                  Oedema, BloodGroup, PartnerRh, HbsAg}))
         << "at 11+6, no fetal heart asked; the blood group without its Rh is not taken";
 
     record.antenatalVisits = {second};
