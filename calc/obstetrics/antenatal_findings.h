@@ -30,4 +30,13 @@ struct VisitFinding {
 std::vector<VisitFinding> AntenatalFindings(const dating::PregnancyRecord &record,
                                             dating::Date dueDate);
 
+// The sources of what the antenatal visits' lines say, for the summary's
+// sources while it has such lines.
+inline constexpr const char *AntenatalSourcesText =
+    "Gebe izlemi: kan basıncı ACOG Practice Bulletin 222 (2020) ve 203 (2019); hemoglobin DSÖ "
+    "(WHO) 2011 ve CDC 1998; fundus yüksekliği INTERGROWTH-21st (Papageorghiou ve ark., BMJ "
+    "2016) ve RCOG Green-top Guideline 31 (2013/2014); fetal kalp hızı FIGO 2015; kilo artışı IOM "
+    "2009; izlemlerin ölçüm listeleri ve indirekt Coombs testi: Doğum Öncesi Bakım Yönetim "
+    "Rehberi, T.C. Sağlık Bakanlığı, 2009 baskısı.";
+
 } // namespace nuvelta

@@ -30,6 +30,9 @@ TEST_F(SummaryVisits, a_blood_pressure_of_150_95_at_30_0_is_named_as_gestational
     EXPECT_TRUE(copied.contains(QStringLiteral("\nGebe izlemi\n")));
     EXPECT_TRUE(copied.contains(reading)) << copied.toStdString();
     EXPECT_TRUE(copied.contains(visitDay));
+    const QString sources = QStringLiteral("Gebe izlemi: kan basıncı ACOG Practice Bulletin 222");
+    EXPECT_TRUE(label("sourcesLabel").contains(sources));
+    EXPECT_TRUE(copied.contains(sources));
 
     // Protein 2+ on the dipstick meets the preeclampsia criteria.
     choose(in<QComboBox>(QStringLiteral("visitUrineProtein")), QStringLiteral("2+"));

@@ -1,5 +1,6 @@
 #include "ui/summary/summarywindow.h"
 
+#include "calc/obstetrics/antenatal_findings.h"
 #include "calc/obstetrics/dating_summary.h"
 #include "calc/obstetrics/dating_text.h"
 #include "calc/obstetrics/usable_record.h"
@@ -410,6 +411,8 @@ void SummaryWindow::recompute()
             usable.record, growth, summary.choice.dueDate, services_.regionalSettings));
         report_->antenatal = AntenatalLines(usable.record, summary.choice.dueDate, today,
                                             services_.regionalSettings);
+        if (!report_->antenatal.lines.isEmpty())
+            report_->sources += QLatin1Char(' ') + QString::fromUtf8(nuvelta::AntenatalSourcesText);
         report_->growthCharts =
             MakeGrowthCharts(usable.record, summary.choice.dueDate, record.growthStandard,
                              record.efwFormula, datingVisit);
