@@ -6,6 +6,7 @@
 #include "ui/widgets/looks.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -212,6 +213,11 @@ TEST_F(SummaryVisitCharts, the_copied_html_and_the_page_draw_both_with_their_sen
     };
     EXPECT_TRUE(described(QStringLiteral("Kilo artışı (gebelik öncesi VKİ 22,9"))) << html.size();
     EXPECT_TRUE(described(QStringLiteral("Kan basıncı: 10+0'da 118/76 mmHg")));
+    // No scan has a growth curve here: the heading names the visits' charts
+    // alone, in the window, the copy and on the page.
+    const QString heading = QStringLiteral("Gebe izlem grafikleri");
+    EXPECT_EQ(in<QGroupBox>(QStringLiteral("growthChartGroup"))->title(), heading);
+    EXPECT_TRUE(html.contains(QStringLiteral("<h2>") + heading + QStringLiteral("</h2>")));
 
     if (!PdfTextReadable())
         return;
@@ -223,14 +229,28 @@ TEST_F(SummaryVisitCharts, the_copied_html_and_the_page_draw_both_with_their_sen
     QString all;
     for (const PdfPage &page : PdfPagesOf(path))
         all += page.text() + QLatin1Char(' ');
+    // poppler writes the font's "fi" ligature as one character.
+    all = all.normalized(QString::NormalizationForm_KC);
     for (const QString &text :
-         {QStringLiteral("Kilo artışı (kg)"), QStringLiteral("IOM 2009, normal kilolu"),
+         {heading, QStringLiteral("Kilo artışı (kg)"), QStringLiteral("IOM 2009, normal kilolu"),
           QStringLiteral("Kan basıncı (mmHg)"), QStringLiteral("ACOG 2020"),
           QStringLiteral("Sistolik"), QStringLiteral("Diyastolik")})
         EXPECT_TRUE(all.contains(text)) << text.toStdString() << " in " << all.toStdString();
     EXPECT_TRUE(
         all.simplified().contains(QStringLiteral("32+0'da 150/95 mmHg, 20. haftadan sonra")))
         << all.toStdString();
+}
+
+TEST(GrowthChartsHeading, names_the_growth_curves_the_visits_charts_or_both)
+{
+    GrowthChartData growth;
+    GrowthChartData readings;
+    readings.visitReadings = true;
+    EXPECT_EQ(GrowthChartsTitle({growth}), QStringLiteral("Büyüme eğrileri"));
+    EXPECT_EQ(GrowthChartsTitle({}), QStringLiteral("Büyüme eğrileri"));
+    EXPECT_EQ(GrowthChartsTitle({growth, readings}),
+              QStringLiteral("Büyüme eğrileri ve gebe izlem grafikleri"));
+    EXPECT_EQ(GrowthChartsTitle({readings, readings}), QStringLiteral("Gebe izlem grafikleri"));
 }
 
 } // namespace

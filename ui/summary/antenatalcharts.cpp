@@ -51,6 +51,7 @@ std::optional<GrowthChartData> WeightGainChartData(const nuvelta::dating::Pregna
     data.name = QStringLiteral("Kilo artışı eğrisi");
     data.description = Text(nuvelta::WeightGainChartDescription(*chart));
     data.axis = nuvelta::VisitChartAxis;
+    data.visitReadings = true;
     data.bands = {{0, 1, GrowthChartShade::Inner}};
     data.strokes = {GrowthCurveStroke::BandEdge, GrowthCurveStroke::BandEdge};
     FitGrowthChartAxis(data);
@@ -68,6 +69,7 @@ BloodPressureChartData(const nuvelta::dating::PregnancyRecord &record,
         return std::nullopt;
     GrowthChartData data;
     data.axis = nuvelta::VisitChartAxis;
+    data.visitReadings = true;
     for (const nuvelta::PressureLimitLine &limit : nuvelta::PressureLimitLines) {
         data.chart.curves.push_back(
             {0, {{data.axis.first, double(limit.mmHg)}, {data.axis.last, double(limit.mmHg)}}});

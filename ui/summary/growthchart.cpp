@@ -97,8 +97,13 @@ QList<GrowthChartData> MakeGrowthCharts(const nuvelta::dating::PregnancyRecord &
     return charts;
 }
 
-QString GrowthChartsTitle()
+QString GrowthChartsTitle(const QList<GrowthChartData> &charts)
 {
+    const auto readings = [](const GrowthChartData &chart) { return chart.visitReadings; };
+    if (std::ranges::all_of(charts, readings) && !charts.isEmpty())
+        return QStringLiteral("Gebe izlem grafikleri");
+    if (std::ranges::any_of(charts, readings))
+        return QStringLiteral("Büyüme eğrileri ve gebe izlem grafikleri");
     return QStringLiteral("Büyüme eğrileri");
 }
 

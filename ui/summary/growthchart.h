@@ -63,6 +63,9 @@ struct GrowthChartData {
     // stand for, under the plot: twins' "1. fetüs", "2. fetüs"; none, no
     // legend.
     QStringList legend;
+    // The mother's readings over the weeks (weight gain, blood pressure),
+    // not a curve of growth: the charts' heading then names them too.
+    bool visitReadings = false;
     friend bool operator==(const GrowthChartData &, const GrowthChartData &) = default;
 };
 
@@ -80,8 +83,10 @@ QList<GrowthChartData> MakeGrowthCharts(const nuvelta::dating::PregnancyRecord &
 // the second fetus has a point.
 void FitGrowthChartAxis(GrowthChartData &data);
 
-// The heading of the charts in the window and on the page.
-QString GrowthChartsTitle();
+// The heading of the charts in the window and on the page: "Büyüme
+// eğrileri", with the visits' readings "Büyüme eğrileri ve gebe izlem
+// grafikleri", with those alone "Gebe izlem grafikleri".
+QString GrowthChartsTitle(const QList<GrowthChartData> &charts);
 
 // How it is painted: the font of its captions and the colours of text and
 // frame; the plot is white, its bands, curves and dots take Look's colours.

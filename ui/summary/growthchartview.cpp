@@ -60,7 +60,7 @@ void GrowthChartView::changeEvent(QEvent *event)
 }
 
 GrowthChartsView::GrowthChartsView(QWidget *parent)
-    : QGroupBox(GrowthChartsTitle(), parent)
+    : QGroupBox(GrowthChartsTitle({}), parent)
 {
     setObjectName(QStringLiteral("growthChartGroup"));
     auto *grid = new QGridLayout(this);
@@ -87,5 +87,6 @@ void GrowthChartsView::show(const QList<GrowthChartData> &charts)
             views_[i]->setObjectName(QString());
         }
     }
+    setTitle(GrowthChartsTitle(charts));
     setVisible(!charts.isEmpty());
 }

@@ -229,7 +229,7 @@ QString SummaryHtml(const SummaryReport &report, const QByteArray &timelinePng,
         charts += QStringLiteral("<p>%1</p>\n")
                       .arg(Picture(growthChartPngs[i], report.growthCharts[i].description));
     if (!charts.isEmpty())
-        charts = Element("h2", GrowthChartsTitle()) + charts;
+        charts = Element("h2", GrowthChartsTitle(report.growthCharts)) + charts;
     return Document(report, HeadContent(report) + picture + BodyContent(report) + charts);
 }
 

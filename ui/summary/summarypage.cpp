@@ -131,7 +131,8 @@ void SummaryPages::addGrowthCharts()
                           painter.setFont(heading);
                           painter.setPen(Look::PaperText);
                           painter.drawText(QRectF(0, 0, width_, headingHeight),
-                                           Qt::AlignLeft | Qt::AlignVCenter, GrowthChartsTitle());
+                                           Qt::AlignLeft | Qt::AlignVCenter,
+                                           GrowthChartsTitle(report_.growthCharts));
                       },
                       true, true});
     const qreal cellWidth = (width_ - 2 * gap_) / ChartsInRow;
