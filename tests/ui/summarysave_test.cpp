@@ -185,6 +185,8 @@ const RecordCase RecordCases[] = {
       .prePregnancyWeight = 60.5,
       .bloodGroup = BloodGroup::A,
       .rh = RhFactor::Negative,
+      .partnerRh = RhFactor::Positive,
+      .hbsAg = TestResult::Negative,
       .antenatalVisits = {AntenatalVisit{.date = Day(2026, 9, 1),
                                          .systolic = 150,
                                          .diastolic = 95,

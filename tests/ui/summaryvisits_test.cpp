@@ -180,4 +180,38 @@ TEST_F(SummaryVisits, undo_takes_back_an_added_visit_and_then_a_fields_typing_in
     EXPECT_EQ(visit(1).systolic, 150) << "and redo brings it back";
 }
 
+// A removed visit comes back whole with undo; the first visit's tests noted
+// once are undone a step each, and a new pregnancy holds none of them.
+TEST_F(SummaryVisits, undo_brings_a_removed_visit_back_and_a_new_pregnancy_keeps_nothing)
+{
+    visitOn(1, 84);
+    keyIn("visitHb", "12");
+    click("addVisitButton");
+    visitOn(2, 196);
+    keyIn("visitHb_2", "9,5");
+    const auto typed = window->record().antenatalVisits;
+    ASSERT_EQ(typed.size(), 2u);
+    click("removeVisitButton_2");
+    ASSERT_EQ(window->record().antenatalVisits.size(), 1u);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->record().antenatalVisits, typed);
+    EXPECT_EQ(field("visitHb_2"), QStringLiteral("9,5 g/dL"));
+
+    choose(in<QComboBox>(QStringLiteral("partnerRhFactor")), QStringLiteral("+"));
+    choose(in<QComboBox>(QStringLiteral("hbsAg")), QStringLiteral("Pozitif"));
+    EXPECT_EQ(window->record().hbsAg, nuvelta::dating::TestResult::Positive);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->record().hbsAg.has_value());
+    EXPECT_EQ(window->record().partnerRh, RhFactor::Positive);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->record().partnerRh.has_value());
+
+    choose(in<QComboBox>(QStringLiteral("hbsAg")), QStringLiteral("Negatif"));
+    window->files()->document()->startFrom({});
+    EXPECT_FALSE(window->record().hbsAg.has_value());
+    EXPECT_TRUE(window->record().antenatalVisits.empty());
+    EXPECT_TRUE(in<QComboBox>(QStringLiteral("hbsAg"))->currentText().isEmpty());
+    EXPECT_TRUE(in<QComboBox>(QStringLiteral("partnerRhFactor"))->currentText().isEmpty());
+}
+
 } // namespace
